@@ -1,0 +1,22 @@
+# Fails when a file includes something that its layer may not see. Run with -DSOURCE=<the src folder>.
+
+set(game "shell|sl|world|item|juqing|miti")
+set(sees_core "core")
+set(sees_platform "core|platform")
+set(sees_stage "core|platform|stage")
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*/*.cpp ${SOURCE}/*/*.h)
+list(FILTER files EXCLUDE REGEX "^platform/sdl/")
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[a-z]+" layer ${file})
+  set(sees "core|platform|stage|${game}")
+  if(DEFINED sees_${layer})
+    set(sees ${sees_${layer}})
+  endif()
+  file(STRINGS ${SOURCE}/${file} includes REGEX "^#include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "platform/sdl/" OR NOT line MATCHES "^#include (<[a-z_]+>|\"(${sees})/)")
+      message(SEND_ERROR "src/${file} may not have ${line}")
+    endif()
+  endforeach()
+endforeach()
