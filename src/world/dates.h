@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+/// The days of the past on which something is different, as the time door spells them: YYYYMMDD, 2035 to 2045.
+namespace merrowin::dates {
+
+/// The past is red and its music frightening.
+inline constexpr std::string_view kTragedy = "20420913";
+/// The past is rose-coloured and plays the song of life.
+inline constexpr std::array<std::string_view, 7> kBirthdays = {"20350520", "20360520", "20370520", "20380520",
+                                                               "20390520", "20400520", "20410520"};
+/// Card key 13 lies in the flat.
+inline constexpr std::string_view kCardKey = "20410520";
+/// The flat's front door takes key 81.
+inline constexpr std::string_view kKey = "20390520";
+/// The way to the platform is open, and the music box shows its clue.
+inline constexpr std::string_view kPassage = "20420913";
+/// The day on which the music box can be played, for its variants 1 and 2.
+inline constexpr std::array<std::string_view, 2> kVariants = {"20370520", "20400520"};
+
+/// The date that the time door is set to.
+std::string dialled();
+bool isBirthday(std::string_view date);
+
+}  // namespace merrowin::dates
