@@ -1,0 +1,122 @@
+#include "performance.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "midi.h"
+
+namespace bake_sound {
+namespace {
+
+constexpr double kRingOutSeconds = 5;
+
+/// One dry instrument of the sound font.
+class Instrument {
+ public:
+  Instrument() {
+    // Decoding the whole font takes ten times as long as playing a piece.
+    fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
+    fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
+    fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
+    fluid_settings_setnum(settings_.get(), "synth.sample-rate", kRate);
+    synth_.reset(new_fluid_synth(settings_.get()));
+    if (!synth_ || fluid_synth_sfload(synth_.get(), SOUND_FONT, 0) == FLUID_FAILED) {
+      throw std::runtime_error("cannot load " SOUND_FONT);
+    }
+  }
+
+  Samples play(const std::vector<MidiEvent>& events, double secondsPerBeat) {
+    Samples sound;
+    for (const MidiEvent& event : events) {
+      renderUpTo(sound, event.beat * secondsPerBeat);
+      send(event);
+    }
+    renderUpTo(sound, events.back().beat * secondsPerBeat + kRingOutSeconds);
+    return sound;
+  }
+
+ private:
+  void renderUpTo(Samples& sound, double seconds) {
+    const std::size_t start = sound.size();
+    if (framesIn(seconds) <= start) return;
+    sound.resize(framesIn(seconds));
+    Frame* out = &sound[start];
+    fluid_synth_write_float(synth_.get(), static_cast<int>(sound.size() - start), out, 0, 2, out, 1, 2);
+  }
+
+  void send(const MidiEvent& event) {
+    fluid_synth_t* synth = synth_.get();
+    switch (event.type) {
+      case MidiEvent::NoteOn: fluid_synth_noteon(synth, event.channel, event.first, touch(event.second)); break;
+      case MidiEvent::NoteOff: fluid_synth_noteoff(synth, event.channel, event.first); break;
+      case MidiEvent::Control: fluid_synth_cc(synth, event.channel, event.first, event.second); break;
+      case MidiEvent::Program: fluid_synth_program_change(synth, event.channel, event.first); break;
+      case MidiEvent::Bend: fluid_synth_pitch_bend(synth, event.channel, event.second << 7 | event.first); break;
+      default: break;
+    }
+  }
+
+  /// abc2midi's accents are steep and all alike; a player's are gentler and never quite the same.
+  int touch(int velocity) { return velocity == 0 ? 0 : 24 + velocity * 2 / 3 + static_cast<int>(hand_() % 7); }
+
+  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{new_fluid_settings(),
+                                                                                delete_fluid_settings};
+  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
+  std::minstd_rand hand_;
+};
+
+/// The pedal comes up with each change of harmony and goes down again just after it.
+std::vector<MidiEvent> withPedal(const MidiTrack& track, double everyBeats) {
+  constexpr int kSustain = 64;
+  constexpr double kLiftBeats = 0.2;
+  std::vector<MidiEvent> events = track.events;
+  const int channel = events.back().channel;
+  for (double beat = 0; everyBeats > 0 && beat < track.beats; beat += everyBeats) {
+    events.push_back({beat + kLiftBeats, MidiEvent::Control, channel, kSustain, 127});
+    events.push_back({beat + everyBeats, MidiEvent::Control, channel, kSustain, 0});
+  }
+  std::ranges::stable_sort(events, {}, &MidiEvent::beat);
+  return events;
+}
+
+Midi transcribe(const Score& score, Location where, const Workshop& workshop) {
+  writeFile(workshop.file("score.abc"), score.abc);
+  const std::string log = workshop.run({"abc2midi", workshop.file("score.abc"), "-o", workshop.file("score.mid")});
+  const std::regex complaint(R"((?:Error|Warning) in line-char (\d+)-\d+ : (.*))");
+  if (std::smatch found; std::regex_search(log, found, complaint)) {
+    // A phrase in a recipe is a single line there, whatever its line in the score made up around it.
+    if (where.file.ends_with(".abc")) where.line = std::stoi(found[1]);
+    throw SourceError(where, found[2]);
+  }
+  return parseMidi(readFile(workshop.file("score.mid")));
+}
+
+}  // namespace
+
+Performance perform(const Score& score, const Location& where, const Workshop& workshop) {
+  const Midi midi = transcribe(score, where, workshop);
+  if (midi.voices.empty() || midi.voices.size() != score.voices.size()) {
+    throw SourceError(where, "every voice needs notes and one '%%bake mix' line");
+  }
+  const double beats = midi.voices.front().beats;
+  Performance performance{{}, beats * midi.secondsPerBeat};
+  for (std::size_t i = 0; i < midi.voices.size(); ++i) {
+    const VoiceMix& mix = score.voices[i];
+    if (midi.voices[i].beats != beats) {
+      std::ostringstream message;
+      message << "this voice lasts " << midi.voices[i].beats << " quarter notes, the first " << beats;
+      throw SourceError(mix.where, message.str());
+    }
+    const Samples voice = Instrument().play(withPedal(midi.voices[i], mix.pedalBeats), midi.secondsPerBeat);
+    if (peak(voice) < fromDecibels(-80)) throw SourceError(mix.where, "this voice is silent");
+    mixInto(performance.sound, voice, {.gain = fromDecibels(mix.decibels) / lastingLevel(voice), .pan = mix.pan});
+  }
+  return performance;
+}
+
+}  // namespace bake_sound

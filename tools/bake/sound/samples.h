@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace bake_sound {
+
+inline constexpr int kRate = 44100;
+
+struct Frame {
+  float left = 0;
+  float right = 0;
+};
+
+/// Stereo sound at `kRate`; full scale is 1.
+using Samples = std::vector<Frame>;
+
+std::size_t framesIn(double seconds);
+double fromDecibels(double decibels);
+
+double peak(const Samples& sound);
+/// The level that the ear gives a lasting sound: its mean, pauses left out.
+double lastingLevel(const Samples& sound);
+/// The level that the ear gives a short sound: that of its loudest moment.
+double momentaryLevel(const Samples& sound);
+
+void amplify(Samples& sound, double gain);
+
+struct Placement {
+  double seconds = 0;
+  double gain = 1;
+  double pan = 0;    ///< -1 left to 1 right
+  double speed = 1;  ///< as on a tape: faster is also higher
+};
+
+/// Adds `sound` to `mix`, which grows as needed.
+void mixInto(Samples& mix, const Samples& sound, const Placement& place);
+
+/// Cuts the inaudible end off and fades what remains to silence.
+void trimTail(Samples& sound);
+
+/// Makes a loop: whatever rings on past `length` is heard at the start of the next round.
+Samples foldIntoLoop(const Samples& sound, std::size_t length);
+
+}  // namespace bake_sound
