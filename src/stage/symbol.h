@@ -88,6 +88,8 @@ struct Child {
   bool visible = true;
   Mouse mouse = Mouse::Children;
   int startFrame = 1;
+  /// An instance may play although its symbol stands still.
+  bool plays = false;
   /// In the child's own coordinates.
   std::optional<Rect> clip{};
   std::optional<Tween> tween{};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "pixels.h"
+
+namespace bake {
+
+/// Red, green, blue and alpha, the colours not multiplied by alpha.
+using Rgba = std::array<std::uint8_t, 4>;
+Rgba straightened(std::uint32_t argb);
+
+/// With full colour resolution, so that thin coloured lines stay sharp.
+std::string encodeJpeg(const Pixels& pixels);
+
+/// Clear pixels take their neighbours' colour, so that scaling mixes no black into the edges.
+std::string encodePng(const Pixels& pixels);
+
+}  // namespace bake

@@ -1,0 +1,36 @@
+#include "pixels.h"
+
+namespace bake {
+
+Window Pixels::inked(unsigned leastAlpha) const {
+  Window ink{window.right, window.bottom, window.left, window.top};
+  for (int y = window.top; y < window.bottom; ++y) {
+    for (int x = window.left; x < window.right; ++x) {
+      if (alphaOf(at(x, y)) < leastAlpha) continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1};
+    }
+  }
+  return ink.empty() ? Window{} : ink;
+}
+
+Pixels Pixels::cropped(const Window& to) const {
+  Pixels part{to.within(window), {}};
+  if (part.window.empty()) return {};
+  part.argb.reserve(static_cast<size_t>(part.window.width() * part.window.height()));
+  for (int y = part.window.top; y < part.window.bottom; ++y) {
+    for (int x = part.window.left; x < part.window.right; ++x) part.argb.push_back(at(x, y));
+  }
+  return part;
+}
+
+bool Pixels::opaque() const {
+  // Blurs and stacked layers round an opaque pixel down by a step or two.
+  constexpr unsigned kOpaqueEnough = 250;
+  return std::ranges::all_of(argb, [](std::uint32_t pixel) { return alphaOf(pixel) >= kOpaqueEnough; });
+}
+
+bool Pixels::uniform() const {
+  return std::ranges::all_of(argb, [this](std::uint32_t pixel) { return pixel == argb.front(); });
+}
+
+}  // namespace bake
