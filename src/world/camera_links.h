@@ -8,6 +8,8 @@ namespace merrowin {
 
 /// One camera arrow or hotspot, and where it leads.
 struct CameraLink {
+  /// Arrow 1 points back, 2 forward, 3 left and 4 right.
+  static constexpr int kArrows = 4;
   /// `s_cam` in the art: back to the camera that the player came from.
   static constexpr int kPrevious = -1;
   /// `val` in the art: a camera that depends on the room and the world.

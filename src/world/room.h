@@ -39,10 +39,6 @@ class Room {
   /// Draws nothing: `turn` does.
   static void setView(View view);
   static bool at(int inRoom, int atCam) { return room == inRoom && cam == atCam; }
-  /// `Main::MC.mc`, whose frame is the room.
-  static Clip scene();
-  /// `Main::MC.mc.r`, whose frame is the camera: it holds the doors, hotspots, item slots and puzzles.
-  static Clip clip();
 
   /// Shows the current room. `Main::MC` must be the play screen.
   Room();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string_view>
+#include <initializer_list>
 
 #include "miti/miti.h"
+#include "world/door_record.h"
 
 namespace merrowin {
 
@@ -29,6 +30,7 @@ class _57_World final : public Miti {
 
   void keepBag();
   void keepDoor(int n);
+  void overrideDoors(std::initializer_list<int> doors, DoorState state);
   void keepMarks();
   void restoreBag();
   void restoreDoors();
