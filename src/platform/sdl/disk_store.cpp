@@ -1,0 +1,94 @@
+#include "platform/sdl/disk_store.h"
+
+#include "core/diagnostic.h"
+#include "platform/sdl/record_json.h"
+
+namespace merrowin::sdl {
+
+DiskStore::DiskStore(std::string folder, std::unique_ptr<Disk> disk)
+    : folder_(std::move(folder)), disk_(std::move(disk)) {
+  Disk::removeDrafts(folder_);
+}
+
+DiskStore::~DiskStore() {
+  for (auto& named : entries_) named.second.pause = 0;
+  flushChanged();
+}
+
+DiskStore::Entry& DiskStore::open(const std::string& name) {
+  if (const auto known = entries_.find(name); known != entries_.end()) return known->second;
+  Entry& entry = entries_.emplace(name, Entry{.file = folder_ / (name + ".json")}).first->second;
+  try {
+    const auto text = Disk::read(entry.file);
+    entry.hasFile = text.has_value();
+    if (text) entry.onDisk = entry.content = fromJson(*text);
+  } catch (const std::runtime_error& error) {
+    entry.hasFile = entry.damaged = true;
+    warning(entry.file.string() + " cannot be read: " + error.what());
+  }
+  return entry;
+}
+
+Record& DiskStore::edit(const std::string& name) {
+  Entry& entry = open(name);
+  entry.changed = true;
+  return entry.content;
+}
+
+void DiskStore::markDamaged(const std::string& name) {
+  Entry& entry = open(name);
+  entry.damaged = entry.hasFile;
+}
+
+bool DiskStore::flush(const std::string& name) {
+  Entry& entry = open(name);
+  return write(entry, entry.content) == Written::Yes;
+}
+
+bool DiskStore::replace(const std::string& name, Record content) {
+  Entry& entry = open(name);
+  const Written written = write(entry, content);
+  if (written == Written::Yes) entry.content = std::move(content);
+  if (written == Written::Unsynced) {
+    // The answer is going to be no, so the file must go back to what the record still is.
+    entry.changed = true;
+    write(entry, entry.content);
+  }
+  return written == Written::Yes;
+}
+
+void DiskStore::flushChanged() {
+  for (auto& named : entries_) {
+    Entry& entry = named.second;
+    if (!entry.changed || entry.pause-- > 0) continue;
+    // Clearing a record that was never written needs no file.
+    entry.changed = (entry.hasFile || !entry.content.empty()) && write(entry, entry.content) != Written::Yes;
+    entry.pause = entry.changed ? kRetryPause : 0;
+  }
+}
+
+DiskStore::Written DiskStore::write(Entry& entry, const Record& content) {
+  if (entry.onDisk == content) return Written::Yes;
+  Written written = Written::No;
+  try {
+    if (entry.damaged && !entry.copyKept) {
+      warning("the damaged " + entry.file.string() + " is kept as " + disk_->keepCopy(entry.file).string());
+      entry.copyKept = true;
+    }
+    disk_->replace(entry.file, toJson(content));
+    written = Written::Unsynced;
+    entry.onDisk.reset();
+    entry.hasFile = true;
+    entry.damaged = entry.copyKept = false;
+    disk_->syncFolder(folder_);
+  } catch (const std::runtime_error& error) {
+    if (entry.failure != error.what()) warning(entry.file.string() + " cannot be written: " + error.what());
+    entry.failure = error.what();
+    return written;
+  }
+  entry.onDisk = content;
+  entry.failure.clear();
+  return Written::Yes;
+}
+
+}  // namespace merrowin::sdl

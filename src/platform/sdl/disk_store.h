@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/disk.h"
+#include "platform/store.h"
+
+namespace merrowin::sdl {
+
+/// Keeps each record as `<name>.json` in one folder. Whatever fails, a file is its old or its new self, whole.
+class DiskStore final : public Store {
+ public:
+  /// How many calls of `flushChanged` pass over a record whose write failed: a second's worth of frames.
+  static constexpr int kRetryPause = 30;
+
+  explicit DiskStore(std::string folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
+  /// Makes a last try at every changed record.
+  ~DiskStore() override;
+
+  const Record& read(const std::string& name) override { return open(name).content; }
+  Record& edit(const std::string& name) override;
+  bool flush(const std::string& name) override;
+  bool replace(const std::string& name, Record content) override;
+  void flushChanged() override;
+  bool damaged(const std::string& name) override { return open(name).damaged; }
+  void markDamaged(const std::string& name) override;
+
+ private:
+  struct Entry {
+    std::filesystem::path file;
+    Record content{};
+    /// What the file is known to hold for good.
+    std::optional<Record> onDisk{};
+    bool hasFile = false;
+    bool changed = false;
+    bool damaged = false;
+    bool copyKept = false;
+    int pause = 0;
+    /// Why the latest write failed. It is said once, however often the write is tried.
+    std::string failure{};
+  };
+
+  /// `Unsynced` has taken the file's place, but might not outlast a power cut.
+  enum class Written { No, Unsynced, Yes };
+
+  Entry& open(const std::string& name);
+  Written write(Entry& entry, const Record& content);
+
+  std::filesystem::path folder_;
+  std::unique_ptr<Disk> disk_;
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace merrowin::sdl
