@@ -6,6 +6,7 @@
 namespace merrowin {
 
 enum class SystemEvent;
+struct Result;
 
 /// The front end: everything from the title to the gallery that is not a game in progress, as one state machine.
 class Game final : public Actor {
@@ -57,13 +58,28 @@ class Game final : public Actor {
   /// Hands the clicks back to the menu or the gallery, whichever an overlay lay over.
   static void closeOverlay();
 
+  // After a game.
+
+  /// The class of the ending reached, or 0 without one.
+  static int getEndingClass();
+  /// Scores the game that has just ended, and keeps the result if it is the best for its ending.
+  static Result updateScoreAndRating();
+  /// These two show their screens and fill them.
+  static void showScore();
+  static void showGallery();
+
   static void reset();
 
  private:
   void onRelease(Point at);
-  void onFrame();
-  void onSystemEvent(SystemEvent event);
   void releaseOnGallery(Point at);
+  static void releaseOnMenu(Point at);
+  static void onFrame();
+  static void onSystemEvent(SystemEvent event);
+  static void openLoadScreen();
+  static void showEnding();
+  static void showRw();
+  static void showObj();
 
   /// A character card was opened from the gallery, and the release that closes it is still to come.
   bool cardOpened_ = false;

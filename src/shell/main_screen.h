@@ -43,7 +43,6 @@ class Main final : public Actor {
 
   /// Sets up a game on the play screen, which must be showing. `Game::play` does both.
   Main();
-  ~Main() override;
 
   static inline State zt = Locked;
   /// True while the play screen takes input. Once it is false and no curtain runs, the game is over.
@@ -110,6 +109,11 @@ class Main final : public Actor {
   /// The state that leads back to `Exploring` or `CloseUp`, whichever something interrupted.
   static State resuming(State interrupted) { return interrupted == CloseUp ? ResumingCloseUp : Resuming; }
 
+  /// For a panel that opens: locks the input and stops the clock.
+  static void pause();
+  /// For a panel that closes: the clock runs, and the player is free from the next frame.
+  static void resume();
+
   static void reset();
 
  private:
@@ -123,8 +127,10 @@ class Main final : public Actor {
   }
 
   void init();
+  void listen();
   void EnterFrame();
   void gameOver();
+  static void dropGame();
   static void MouseUp(const MouseEvent& event);
   static void mouseD(const MouseEvent& event);
   static void mouseM(const MouseEvent& event);

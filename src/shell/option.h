@@ -13,7 +13,8 @@ class Option final : public Actor {
 
  private:
   void onRelease(Point at);
-  void toggleExpertMode();
+  void toggle(Point at) const;
+  void toggleExpertMode() const;
   void showTicks() const;
 
   Clip clip_;

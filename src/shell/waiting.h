@@ -10,6 +10,8 @@ class Waiting final : public Actor {
   Waiting();
 
   static void start();
+  /// Stops the music, except after the one ending whose song plays on into the credits.
+  static void clearMusic();
 
  private:
   void finish();

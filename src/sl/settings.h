@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/value.h"
+
 namespace merrowin {
 
 /// Typed access to the settings record, which outlives every game.
@@ -10,6 +12,8 @@ class Settings {
  public:
   static constexpr int kCharacters = 30;
   static constexpr int kRows = 50;
+  /// The prologue counts as route 0.
+  static constexpr int kRoutes = 7;
   static constexpr int kCodeSlices = 12;
   static constexpr int kLongestName = 10;
   static constexpr const char* kDefaultName = "佚名玩家";
@@ -17,10 +21,10 @@ class Settings {
   /// The best game that reached one ending.
   struct Best {
     int score = 0;
-    std::string player;
-    std::string level;
+    std::string player{};
+    std::string level{};
     int autoMove = 0;
-    std::string time;
+    std::string time{};
     int time_s = 0;
   };
 
@@ -63,6 +67,8 @@ class Settings {
   /// How often a scene was played to its end on a route, in any game.
   static int plotDone(int slot, int scene, int route);
   static void countPlotDone(int slot, int scene, int route);
+  /// The counters of a scene that nobody has finished yet.
+  static Value unplayedScene();
 
   static bool collectionGot(int achievement);
   /// Who reached it last.
