@@ -7,7 +7,7 @@
 #include "shell/main_screen.h"
 #include "shell/name_entry.h"
 #include "shell/sounds.h"
-#include "shell/time.h"
+#include "shell/play_time.h"
 #include "sl/sl.h"
 #include "stage/stage.h"
 #include "world/room.h"
@@ -166,11 +166,12 @@ void Game::onSystemEvent(SystemEvent event) {
   switch (event) {
     case SystemEvent::Deactivated:
       Time::stopTime();
-      Sounds::suspend();
+      Sounds::suspendMusic();
+      Sounds::f_sound(Sounds::kClear);
       break;
     case SystemEvent::Activated:
       Time::startTime();
-      Sounds::resume();
+      Sounds::resumeMusic();
       break;
     case SystemEvent::BackKey: toggleExitDialog(); break;
     case SystemEvent::MenuKey: break;

@@ -48,7 +48,7 @@ void Monologue::onTick() {
     return;
   }
   if (typed_ == 0) {
-    Sounds::f_sound("clear");
+    Sounds::f_sound(Sounds::kClear);
     Sounds::f_sound("打字声");
     timer_.setInterval(kLetterMs);
   }
@@ -62,7 +62,7 @@ void Monologue::onFrame() {
 
 void Monologue::finish() {
   clip().parent().play();
-  Sounds::f_sound("clear");
+  Sounds::f_sound(Sounds::kClear);
   Sounds::f_bgm("m_menu");
   dismiss();
 }

@@ -49,7 +49,7 @@ void ID::confirm() const {
   const std::string typed = input_.empty() ? placeholder : input_.text();
   if (typed != str) Settings::setPlayerName(typed == placeholder ? kErasedName : typed);
   Plot::name.at(0) = Settings::playerName();
-  Sounds::f_bgm("clear");
+  Sounds::f_bgm(Sounds::kClear);
 }
 
 }  // namespace merrowin

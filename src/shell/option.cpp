@@ -14,8 +14,6 @@
 namespace merrowin {
 namespace {
 
-constexpr double kVolumeOn = 0.5;
-
 constexpr std::array<std::pair<const char*, const char*>, 10> kCaptions{{
     {"t_option", "选项"},
     {"t_back", "·返回游戏"},
@@ -49,15 +47,17 @@ void openSaveScreen(SL::Mode mode) {
 
 void toggleMusic() {
   const bool switchOn = Sounds::getBgmVol() == 0;
-  Sounds::setBgmVol(switchOn ? kVolumeOn : 0);
-  // Also when switching on: a piece that was asked for meanwhile is playing at volume 0, and would go on so.
-  Sounds::f_bgm("clear");
-  if (switchOn) Room::bgm();
+  Sounds::setBgmVol(switchOn ? Sounds::kVolumeOn : 0);
+  if (switchOn) {
+    Room::bgm();
+  } else {
+    Sounds::f_bgm(Sounds::kClear);
+  }
   SL::editS0().set("muisc", Sounds::getBgmVol());
 }
 
 void toggleEffects() {
-  Sounds::setBgsVol(Sounds::getBgsVol() == 0 ? kVolumeOn : 0);
+  Sounds::setBgsVol(Sounds::getBgsVol() == 0 ? Sounds::kVolumeOn : 0);
   SL::editS0().set("sound", Sounds::getBgsVol());
 }
 

@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "item/item.h"
+#include "item/shuang_ji.h"
 #include "item/wpl.h"
 #include "juqing/common/get_tips.h"
 #include "juqing/line.h"
@@ -12,7 +14,7 @@
 #include "shell/main_screen.h"
 #include "shell/monologue.h"
 #include "shell/sounds.h"
-#include "shell/time.h"
+#include "shell/play_time.h"
 #include "sl/sl.h"
 #include "world/door.h"
 #include "world/map.h"
@@ -37,7 +39,9 @@ void resetClasses() {
   Map::reset();
   Special::reset();
 
+  Item::reset();
   Wpl::reset();
+  ShuangJi::reset();
   Miti::reset();
 
   Plot::reset();

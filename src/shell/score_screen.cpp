@@ -5,7 +5,7 @@
 #include "shell/game.h"
 #include "shell/main_screen.h"
 #include "shell/score.h"
-#include "shell/time.h"
+#include "shell/play_time.h"
 #include "sl/settings.h"
 #include "world/map.h"
 

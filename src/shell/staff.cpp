@@ -68,7 +68,7 @@ void Staff::onFrame() {
   if (waited_ <= kOpeningFrames) {
     if (++waited_ > kOpeningFrames) Sounds::f_bgm("m_片尾曲");
   } else if (Game::zt == Game::LeavingCredits) {
-    Sounds::f_bgm("clear");
+    Sounds::f_bgm(Sounds::kClear);
     dismiss();
     Game::showScore();
   } else {

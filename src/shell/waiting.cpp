@@ -19,7 +19,7 @@ void Waiting::start() { stage().cast().spawn<Waiting>(); }
 
 void Waiting::clearMusic() {
   constexpr int kEndingSungThrough = 1;
-  if (Line::now_ending != kEndingSungThrough) Sounds::f_bgm("clear");
+  if (Line::now_ending != kEndingSungThrough) Sounds::f_bgm(Sounds::kClear);
 }
 
 Waiting::Waiting() : clip_(keep(Game::MC.add("ui/curtain", "curtain"))) {

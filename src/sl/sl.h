@@ -40,6 +40,9 @@ class SL {
   /// Whether a game of this version has ever been set up.
   static bool versionStamped();
 
+  /// Opens the save/load screen over the current screen, on the page `sl_mode`.
+  static void openScreen();
+
   static void reset();
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/stage.h"
 #include "support/base/fake_platform.h"
@@ -65,12 +66,46 @@ class Player {
   void waitFrames(int count);
   void waitUntil(const std::function<bool()>& condition, int atMostMs = 60'000);
 
+  // Longer stretches of play, still by clicks alone.
+
+  /// From the title, through the notice and the monologue.
+  void reachMenu();
+  /// From the title or the menu, until the curtain has risen on the opening scene.
+  void startGame();
+  /// Clicks through the running scene, if any, until it ends, offers a choice or ends the game.
+  void playScene();
+  /// Picks the line of a choice that says this, and plays on.
+  void choose(std::string_view line);
+  /// Clicks the item in the bag, turning to its page first.
+  void select(int item);
+  /// Double-clicks it into the inspection view.
+  void inspect(int item);
+
+  /// Where a test wants to begin.
+  struct Start {
+    /// 0 is the prologue. On route 3 the lead and the boy are the party, on the others its protagonist.
+    int route = 0;
+    int room = 1;
+    int cam = 1;
+    /// Given to the viewpoint character.
+    std::vector<int> items{};
+    /// By default the one that the route is played in.
+    std::string_view world{};
+  };
+  /// Not by clicks: sets up a new game without its opening, and stands there in free exploration with the beginner
+  /// tips off. The scenes of that place still start as they would.
+  void explore(const Start& start);
+  /// Not by clicks either: moves the game that is running to another view.
+  void standIn(int room, int cam);
+
   /// With MERROWIN_SNAPSHOTS set to a folder, draws the screen into `<folder>/<name>.png`.
   void snapshot(const std::string& name) const;
 
   FakePlatform platform;
 
  private:
+  Point aimAtItem(int item);
+
   std::unique_ptr<Program> program_;
 };
 
