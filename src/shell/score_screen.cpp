@@ -4,8 +4,8 @@
 #include "juqing/plot.h"
 #include "shell/game.h"
 #include "shell/main_screen.h"
-#include "shell/score.h"
 #include "shell/play_time.h"
+#include "shell/score.h"
 #include "sl/settings.h"
 #include "world/map.h"
 

@@ -71,7 +71,7 @@ void Player::choose(std::string_view line) {
 Point Player::aimAtItem(int item) {
   const auto cell = Wpl::cellOf(item);
   if (!cell) throw std::runtime_error("item " + std::to_string(item) + " is not in the bag");
-  if (const int page = *cell / Wpl::gz_total + 1; page != Wpl::page) click(Main::MC.part("wpl.page", page));
+  if (const int page = *cell / Wpl::gz_total + 1; page != Wpl::page) click(Main::MC.part("wpl.p", page));
   waitUntil([] { return ShuangJi::zt == ShuangJi::Closed; });
   return aim(Wpl::slotShowing(item));
 }
