@@ -177,7 +177,7 @@ class Item {
 
  private:
   int chooseReceiver(int wanted) const;
-  int addUnits(int receiver);
+  void addUnits(int receiver);
   void drawAtPlace(const Clip& slot);
   bool withinReach() const;
   void refuse(const Need& need) const;

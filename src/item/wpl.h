@@ -123,14 +123,25 @@ class Wpl {
   static void tipsSubItem(int item, Point at);
 
  private:
-  static void select(int cell);
-  static void inspectSelected();
-  static void f_change(int cell);
-  static void startDrag();
-  static void removeGhost();
+  static int pageOf(int cell) { return cell / gz_total + 1; }
+  static int& totalOf(int who);
+  static void spendUnit(Item& item);
+
+  static Clip bar();
+  static void drawSlot(const Clip& slot, int content);
+  static void showPage();
+  static void highlight(std::optional<int> cell);
   static void blink(int cell);
   static void stopBlinks();
-  static void count(int who, int change);
+  static void turnTo(int number);
+  static void touchCell(int cell);
+  static void select(int cell);
+  static void inspectSelected();
+  static void startDrag();
+  /// Ends a drag over a cell.
+  static void f_change(int cell);
+  static void removeGhost();
+
   static void openView();
   static void closeView();
 
@@ -138,6 +149,7 @@ class Wpl {
   static inline int shown_ = 0;
   /// The page on which the drag started.
   static inline int s_page = 1;
+  static inline Point pressedAt_;
   /// The view was opened from a close-up, and returns to it.
   static inline bool overCloseUp_ = false;
 };

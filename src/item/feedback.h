@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/main_screen.h"
+#include "shell/sounds.h"
+
+namespace merrowin::items {
+
+constexpr std::string_view kBagFull = "物品栏已满。";
+
+/// Shows markup in the message line and plays an effect.
+inline void report(std::string_view message, std::string_view sound) {
+  Main::say(message);
+  Sounds::f_sound(sound);
+}
+
+}  // namespace merrowin::items
