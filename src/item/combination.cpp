@@ -22,7 +22,8 @@ Item* sharedResult(const Item& inspected, const Item& selected) {
   const Combination& first = *inspected.zuhe;
   const Combination& second = *selected.zuhe;
   if (first.order && second.order && *first.order > *second.order) return nullptr;
-  if ((isAttachment(inspected) && isAttachment(selected)) || (fitsMany(inspected) && fitsMany(selected))) return nullptr;
+  if ((isAttachment(inspected) && isAttachment(selected)) || (fitsMany(inspected) && fitsMany(selected)))
+    return nullptr;
   const auto result = std::ranges::find_first_of(first.results, second.results);
   return result == first.results.end() ? nullptr : &Main::item(*result);
 }

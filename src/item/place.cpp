@@ -11,7 +11,9 @@ namespace merrowin {
 namespace {
 
 /// The part of the room clip in which a place's path starts.
-std::string_view outermost(const Place& place) { return std::string_view(place.holder).substr(0, place.holder.find('.')); }
+std::string_view outermost(const Place& place) {
+  return std::string_view(place.holder).substr(0, place.holder.find('.'));
+}
 
 Clip slotInHolder(const Place& place, bool preferClose) {
   const Clip view = Main::view();

@@ -65,8 +65,8 @@ void writeNeed(Item& item, const Value& need) {
 Shape partsShape(const Item& item) {
   if (!items::isCombinedKey(item.index)) return Shape::emptyList();
   return Shape::emptyList() | Shape::exactly({0, 0}) |
-         Shape::tuple({Shape::exactly(items::kPlainTooth + item.index),
-                       Shape::integer(items::kFirstBadge, items::kLastBadge)});
+         Shape::tuple(
+             {Shape::exactly(items::kPlainTooth + item.index), Shape::integer(items::kFirstBadge, items::kLastBadge)});
 }
 
 }  // namespace

@@ -71,8 +71,13 @@ void addBadges(Catalogue& catalogue) {
   for (const Badge& badge : kBadges) {
     // A mansion's name is its own character, its element and its animal.
     const std::string figure = badge.figure.empty() ? text::slice(badge.note, 2, 1) : badge.figure;
-    Item& item = catalogue.add(
-        {badge.index, {badge.note + "之象征"}, {describe(figure)}, badge.place, kind::kBadge, badge.hidden, badge.need});
+    Item& item = catalogue.add({badge.index,
+                                {badge.note + "之象征"},
+                                {describe(figure)},
+                                badge.place,
+                                kind::kBadge,
+                                badge.hidden,
+                                badge.need});
     item.note = badge.note;
     item.mark = badge.mark.empty() ? text::slice(badge.note, 1, 1) : badge.mark;
     item.zuhe = Combination{Greeter::range(kFirstCombinedKey, kLastCombinedKey + 1)};

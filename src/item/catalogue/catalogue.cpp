@@ -16,7 +16,8 @@ void items::Catalogue::enter(std::unique_ptr<Item> item, const Row& row) {
 std::vector<std::unique_ptr<Item>> makeItems() {
   using namespace items;
   Catalogue catalogue;
-  for (const auto addFamily : {addKeys, addBadges, addSupplies, addChemistry, addClues, addCodeBox, addPieces, addObjects}) {
+  for (const auto addFamily :
+       {addKeys, addBadges, addSupplies, addChemistry, addClues, addCodeBox, addPieces, addObjects}) {
     addFamily(catalogue);
   }
   return catalogue.finish();

@@ -110,8 +110,9 @@ void addMetalPiece(Catalogue& catalogue, int index, metal::Side side, std::optio
 
 void addChemistry(Catalogue& catalogue) {
   addBeaker(catalogue);
-  for (const Row& reagent : {Row{kAceticAnhydride, {"醋酸酐"}, {"一瓶【醋酸酐】试剂，需配合【烧杯】使用。"}, {}, kind::kReagent},
-                             Row{kSulphuricAcid, {"浓硫酸"}, {"一瓶【浓硫酸】试剂，需配合【烧杯】使用。"}, {}, kind::kReagent}}) {
+  for (const Row& reagent :
+       {Row{kAceticAnhydride, {"醋酸酐"}, {"一瓶【醋酸酐】试剂，需配合【烧杯】使用。"}, {}, kind::kReagent},
+        Row{kSulphuricAcid, {"浓硫酸"}, {"一瓶【浓硫酸】试剂，需配合【烧杯】使用。"}, {}, kind::kReagent}}) {
     catalogue.add(reagent).zuhe = kIntoBeaker;
   }
 

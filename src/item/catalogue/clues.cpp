@@ -133,11 +133,15 @@ class ClockScore final : public Changeable {
 }  // namespace
 
 void addClues(Catalogue& catalogue) {
-  Item& paper = catalogue.add<TwoSided>(
-      {kNote, {"字条"}, {"一张字条。", "", "字条被点燃了……"}, Place{52, 2}, kind::kNote}, Turning{"page", "翻转字条。"});
+  Item& paper =
+      catalogue.add<TwoSided>({kNote, {"字条"}, {"一张字条。", "", "字条被点燃了……"}, Place{52, 2}, kind::kNote},
+                              Turning{"page", "翻转字条。"});
   paper.shape.zt = Shape::oneOf({note::Readable, note::Burnt});
-  catalogue.add<Shoe>(
-      {.index = kShoe, .name = {"高跟鞋", "鞋跟"}, .info = {"一只红色高跟鞋。", "一只鞋跟。"}, .place = Place{34, 1}, .states = 2});
+  catalogue.add<Shoe>({.index = kShoe,
+                       .name = {"高跟鞋", "鞋跟"},
+                       .info = {"一只红色高跟鞋。", "一只鞋跟。"},
+                       .place = Place{34, 1},
+                       .states = 2});
 
   constexpr Turning kBrick{"on", "翻转砖头。"};
   catalogue.add<ClueBrick>({kClueBrick, {"砖头"}, {"一块砖头。"}, {}, kind::kBrick}, kBrick);
@@ -146,9 +150,12 @@ void addClues(Catalogue& catalogue) {
   catalogue.add<WoodenChip>({kWoodenChip, {"木片"}, {"一块木片。"}});
   catalogue.add<ClockScore>({kClockScore, {"乐谱"}, {"一本乐谱。"}, {}, kind::kScore});
   catalogue.add({kPianoScore, {"乐谱"}, {"一本乐谱。"}, Place{26, 1}, kind::kScore});
-  catalogue.add<TwoSided>(
-      {.index = kWastePaper, .name = {"废纸"}, .info = {"一张废纸，上面写着什么。"}, .place = Place{117, 1}, .hidden = true},
-      Turning{"page"});
+  catalogue.add<TwoSided>({.index = kWastePaper,
+                           .name = {"废纸"},
+                           .info = {"一张废纸，上面写着什么。"},
+                           .place = Place{117, 1},
+                           .hidden = true},
+                          Turning{"page"});
   catalogue.add<MirrorShard>({kMirrorShard, {"镜子的碎片"}, {"一块镜子上的碎片。"}, Place{208, 1}, kind::kMirror});
   catalogue.add<Photo>({kPhoto, {"照片"}, {"一张署名为“Pokers”的照片。"}});
 }

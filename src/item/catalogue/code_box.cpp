@@ -57,8 +57,11 @@ class CodeBox final : public Item {
 }  // namespace
 
 void addCodeBox(Catalogue& catalogue) {
-  catalogue.add<CodeBox>(
-      {.index = kCodeBox, .name = {"密码盒", "密码盒"}, .info = {"一个密码盒。", "密码正确。"}, .place = Place{1, 1}, .states = 2});
+  catalogue.add<CodeBox>({.index = kCodeBox,
+                          .name = {"密码盒", "密码盒"},
+                          .info = {"一个密码盒。", "密码正确。"},
+                          .place = Place{1, 1},
+                          .states = 2});
 }
 
 }  // namespace merrowin::items

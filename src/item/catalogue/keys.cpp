@@ -45,8 +45,9 @@ class CombinedKey final : public Item {
 
 /// The card keys and teeth that lie about. The others are given, or are not in this chapter.
 std::optional<Place> placeOf(int item) {
-  static const std::map<int, Place> kPlaces{{13, {16, 1}}, {14, {24, 2}}, {15, {"m2", 1}}, {62, {25, 1}}, {65, {29, 1}},
-                                            {67, {17, 1}}, {68, {18, 1}}, {69, {"m18", 1}}, {70, {37, 1}}};
+  static const std::map<int, Place> kPlaces{{13, {16, 1}}, {14, {24, 2}},    {15, {"m2", 1}},
+                                            {62, {25, 1}}, {65, {29, 1}},    {67, {17, 1}},
+                                            {68, {18, 1}}, {69, {"m18", 1}}, {70, {37, 1}}};
   const auto found = kPlaces.find(item);
   return found == kPlaces.end() ? std::nullopt : std::optional(found->second);
 }
@@ -62,7 +63,11 @@ const Row kNamedKeys[] = {
     {88, {"艾勒之匙"}, {"艾勒之匙，绿色匙柄。"}, Place{22, 1}},
     {89, {"莫夫之匙"}, {"莫夫之匙，蓝色匙柄。"}, Place{34, 2}},
     {90, {"伊薇之匙"}, {"伊薇之匙，橙色匙柄。"}, Place{44, 1}},
-    {.index = 91, .name = {"伊雷之匙"}, .info = {"伊雷之匙，紫色匙柄。"}, .place = Place{54, 1}, .need = {kDollLeftLeg}},
+    {.index = 91,
+     .name = {"伊雷之匙"},
+     .info = {"伊雷之匙，紫色匙柄。"},
+     .place = Place{54, 1},
+     .need = {kDollLeftLeg}},
     {92, {"诺丝之匙"}, {"诺丝之匙，红色匙柄。"}, Place{74, 1}},
     {93, {"守护者之匙"}, {"守护者之匙，白色钥柄。"}},
     {94, {"创造者之匙"}, {"创造者之匙，绿色匙柄。"}},
@@ -103,7 +108,8 @@ void addKeys(Catalogue& catalogue) {
   addTeethAndTheirKeys(catalogue);
   for (int card = kCardKeyS; card <= kCardKeyE; ++card) {
     const std::string letter(Item::cardKey(card));
-    catalogue.add({card, {"钥匙卡" + letter}, {"一张钥匙卡，身份识别码“" + letter + "”"}, placeOf(card), kind::kCardKey});
+    catalogue.add(
+        {card, {"钥匙卡" + letter}, {"一张钥匙卡，身份识别码“" + letter + "”"}, placeOf(card), kind::kCardKey});
   }
   for (const Row& row : kNamedKeys) catalogue.add(row).chance = row.index == kBlueKey ? Item::Lasting : Item::LastUse;
   addRings(catalogue);

@@ -46,7 +46,11 @@ class PropBag final : public Item {
 };
 
 const Row kPlain[] = {
-    {.index = kPistol, .name = {"手枪", "手枪"}, .info = {"一把没有子弹的手枪。", "一把装有子弹的手枪。"}, .place = Place{21, 1}, .states = 2},
+    {.index = kPistol,
+     .name = {"手枪", "手枪"},
+     .info = {"一把没有子弹的手枪。", "一把装有子弹的手枪。"},
+     .place = Place{21, 1},
+     .states = 2},
     {kHandWheel, {"手轮"}, {"一个手轮。"}, Place{118, 1}},
     {kMask, {"防毒口罩"}, {"材质特殊的口罩，有一定的防尘和防毒效果。"}, Place{"m31", 1}},
     {kDuck, {"小黄鸭"}, {"一只黄色的玩具鸭。"}},
@@ -61,7 +65,11 @@ const Row kPlain[] = {
     {kMorphine, {"吗啡"}, {"一瓶【吗啡】溶液。"}, Place{15, 1}},
     {kPethidine, {"哌替啶"}, {"一瓶【哌替啶】溶液。"}},
     {kPackingTape, {"胶布"}, {"一卷封箱胶布。"}},
-    {.index = kChipCoin, .name = {"筹码币"}, .info = {"一枚树脂材质的筹码币。"}, .place = Place{207, 2}, .hidden = true},
+    {.index = kChipCoin,
+     .name = {"筹码币"},
+     .info = {"一枚树脂材质的筹码币。"},
+     .place = Place{207, 2},
+     .hidden = true},
     {kMemoryStick, {"U盘"}, {"一枚U盘。"}, Place{"m115", 1}},
     {163, {"急救箱"}, {"一个急救箱，但上了锁。"}, Place{204, 1}},
 };
@@ -90,7 +98,10 @@ void addObjects(Catalogue& catalogue) {
   for (const Row& row : kPlain) catalogue.add(row);
   for (const Row& row : kChangeable) catalogue.add<Changeable>(row);
 
-  const Row carton{.index = 107, .name = {"纸皮箱", "纸皮箱", "纸皮箱"}, .info = {"一个纸皮箱。", "一个纸皮箱。", "一个纸皮箱。"}, .states = 3};
+  const Row carton{.index = 107,
+                   .name = {"纸皮箱", "纸皮箱", "纸皮箱"},
+                   .info = {"一个纸皮箱。", "一个纸皮箱。", "一个纸皮箱。"},
+                   .states = 3};
   catalogue.add<Changeable>(carton).zt = carton.states;
 
   catalogue.add<Handbag>({.index = kHandbag,
@@ -101,8 +112,11 @@ void addObjects(Catalogue& catalogue) {
   int index = kFirstPropBag;
   for (const std::string owner : {"苏钰", "安妮", "大明", "小鱼", "凌紫", "玲珑"}) {
     const std::string name = owner + "的道具包";
-    catalogue.add<PropBag>(
-        {.index = index++, .name = {name}, .info = {name + "。", "打开了道具包。"}, .link = kind::kPropBag, .states = 2});
+    catalogue.add<PropBag>({.index = index++,
+                            .name = {name},
+                            .info = {name + "。", "打开了道具包。"},
+                            .link = kind::kPropBag,
+                            .states = 2});
   }
 }
 

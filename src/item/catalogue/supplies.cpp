@@ -22,7 +22,9 @@ class BankCard final : public Changeable {
  private:
   static constexpr int kMaskPuzzle = 31;
 
-  void decorate(const Clip& picture) const override { picture.field("t").setText(Main::miti(kMaskPuzzle).re.join(" ")); }
+  void decorate(const Clip& picture) const override {
+    picture.field("t").setText(Main::miti(kMaskPuzzle).re.join(" "));
+  }
 };
 
 struct Supply {
@@ -48,14 +50,22 @@ const Supply kSupplies[] = {
      Supply::ShownBag,
      1,
      {{34, 3}, {"m36", 2}, {124, 1, Need{kMop, mop::Complete}}, {"m43", 1}, {"m91", 1}}},
-    {kPainkiller, "止痛药", "MCDS公司研制的【止痛药】，可用于缓解疼痛，副作用尚不明确。", kind::kMedicine, Supply::ShownBag, 1, {{135, 1}}},
+    {kPainkiller,
+     "止痛药",
+     "MCDS公司研制的【止痛药】，可用于缓解疼痛，副作用尚不明确。",
+     kind::kMedicine,
+     Supply::ShownBag,
+     1,
+     {{135, 1}}},
     {kSalicylicAcid, "水杨酸", "MCDS公司研制的【水杨酸】胶囊。", {}, Supply::ShownBag, 1},
     {kAntidote, "解毒剂", "MCDS公司研制的胶囊，可用于中和毒素。", {}, Supply::Everyone, 1},
     {kCopperCoins, "铜板", "看起来像古代的铜板。", kind::kCoins, Supply::ShownBag, 3},
     {kDarts, "飞镖", "一种吸盘式飞镖。", {}, Supply::ShownBag, 6},
 };
 
-std::string describe(const Supply& supply, int units) { return supply.description + "当前数量：" + std::to_string(units); }
+std::string describe(const Supply& supply, int units) {
+  return supply.description + "当前数量：" + std::to_string(units);
+}
 
 class Counted final : public Item {
  public:
