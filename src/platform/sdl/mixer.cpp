@@ -23,6 +23,21 @@ constexpr std::chrono::seconds kTidyInterval{1};
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints eight lines about a missing sound card, and to the game that is no fault.
+void silenceAlsa() {
+  using SetHandler = int (*)(decltype(&ignoreAlsaMessage));
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  const auto set = alsa ? reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")) : nullptr;
+  if (set) set(ignoreAlsaMessage);
+}
+
+bool startDriver() {
+  silenceAlsa();
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 }  // namespace
 
 /// The sound device and what plays on it; only the worker touches it. SDL2_mixer has one stream, which goes to the
@@ -121,7 +136,7 @@ class Mixer::Device {
 // SDL counts its subsystems without a lock, so that much is done on the caller's thread.
 Mixer::Mixer(std::string dataFolder)
     : dataFolder_(std::move(dataFolder)),
-      hasDriver_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
+      hasDriver_(startDriver()),
       worker_([this](std::stop_token stop) { serve(stop); }) {}
 
 Mixer::~Mixer() {

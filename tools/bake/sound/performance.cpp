@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <random>
 #include <regex>
-#include <sstream>
 
 #include "midi.h"
 
@@ -103,15 +102,9 @@ Performance perform(const Score& score, const Location& where, const Workshop& w
   if (midi.voices.empty() || midi.voices.size() != score.voices.size()) {
     throw SourceError(where, "every voice needs notes and one '%%bake mix' line");
   }
-  const double beats = midi.voices.front().beats;
-  Performance performance{{}, beats * midi.secondsPerBeat};
+  Performance performance{{}, midi.voices.front().beats * midi.secondsPerBeat};
   for (std::size_t i = 0; i < midi.voices.size(); ++i) {
     const VoiceMix& mix = score.voices[i];
-    if (midi.voices[i].beats != beats) {
-      std::ostringstream message;
-      message << "this voice lasts " << midi.voices[i].beats << " quarter notes, the first " << beats;
-      throw SourceError(mix.where, message.str());
-    }
     const Samples voice = Instrument().play(withPedal(midi.voices[i], mix.pedalBeats), midi.secondsPerBeat);
     if (peak(voice) < fromDecibels(-80)) throw SourceError(mix.where, "this voice is silent");
     mixInto(performance.sound, voice, {.gain = fromDecibels(mix.decibels) / lastingLevel(voice), .pan = mix.pan});

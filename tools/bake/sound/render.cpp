@@ -26,8 +26,9 @@ class Renderer {
     if (recipe.loops) {
       sound = foldIntoLoop(sound, framesIn(recipe.kind == Recipe::Kind::Music ? scoreSeconds_ : recipe.loopSeconds));
     }
-    amplify(sound, std::min(matchingGain(recipe, sound) * fromDecibels(recipe.decibels),
-                            fromDecibels(kCeiling) / peak(sound)));
+    // A sharp sound meets the ceiling before it reaches the common level; one meant to be softer still is.
+    const double ceiling = fromDecibels(kCeiling) / peak(sound);
+    amplify(sound, std::min(ceiling, std::min(ceiling, matchingGain(recipe, sound)) * fromDecibels(recipe.decibels)));
     return workshop_.encode(sound);
   }
 
@@ -36,7 +37,9 @@ class Renderer {
     for (const Layer& layer : recipe.layers) blaming(layer.where, [&] { addLayer(mix, layer); });
     if (mix.empty()) throw SourceError(recipe.where, "this recipe has no layers");
     mix.resize(mix.size() + framesIn(kRoomSeconds));
-    mix = blaming(recipe.where, [&] { return workshop_.process(std::move(mix), recipe.effects); });
+    Words effects = recipe.effects;
+    effects.insert(effects.end(), {"highpass", "30"});  // what nobody hears would still take up headroom
+    mix = blaming(recipe.where, [&] { return workshop_.process(std::move(mix), effects); });
     trimTail(mix);
     return mix;
   }

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/base/folders.h"
+
+namespace merrowin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const std::string kTuneHead = "X:1\nM:2/4\nL:1/4\nQ:1/4=200\nK:C\nV:1\n%%MIDI program 115\n%%bake mix 0\n";
+
+/// A small project with a cache of its own.
+class Project {
+ public:
+  Project() {
+    fs::create_directory(root_ / "music");
+    fs::create_directory(root_ / "sounds");
+  }
+
+  fs::path operator/(const char* file) const { return root_ / file; }
+  void write(const char* file, const std::string& text) const { std::ofstream(root_ / file) << text; }
+
+  std::string read(const char* file) const {
+    std::ostringstream bytes;
+    bytes << std::ifstream(root_ / file).rdbuf();
+    return bytes.str();
+  }
+
+  bool bake() const {
+    const std::string command =
+        "cd '" + root_.string() + "' && XDG_CACHE_HOME=\"$PWD/cache\" '" BAKE_SOUNDS "' . data >log 2>&1";
+    return std::system(command.c_str()) == 0;
+  }
+
+ private:
+  TemporaryFolder folder_;
+  fs::path root_ = folder_.path();
+};
+
+TEST(BakeSounds, NamesTheFileAndLineOfAFault) {
+  const struct {
+    const char* file;
+    std::string text;
+    const char* place;
+  } faults[] = {
+      {"music/a.abc", kTuneHead + "C D |\nE F G |\nC2 |\n", "a.abc:10: "},
+      {"music/a.abc", kTuneHead + "C D | E F |\nV:2\n%%bake mix -3\nC2 |\n", "a.abc:13: "},
+      {"sounds/a.sfx", "sound a\n  at 0; loud; burst 1\n", "a.sfx:2: 'loud'"},
+      {"sounds/a.sfx", "sound a\n\n  at 0; 0; use a\n", "a.sfx:3: no recipe"},
+      {"sounds/a.sfx", "sound a\n  at 0; 0; burst 1\n  at 0; 0; burst 1; lowpass\n", "a.sfx:3: sox"},
+  };
+  for (const auto& [file, text, place] : faults) {
+    const Project project;
+    project.write(file, text);
+    EXPECT_FALSE(project.bake());
+    EXPECT_THAT(project.read("log"), HasSubstr(place));
+  }
+}
+
+TEST(BakeSounds, GivesTheSameBytesEveryTimeAndRedoesOnlyWhatChanged) {
+  const std::string rain = "sound rain\n  scatter 9 from 0 to 1; 0 vary 0.3; use drop\n";
+  const Project project;
+  project.write("music/tune.abc", kTuneHead + "C D | E F |\n");
+  project.write("sounds/a.sfx", "ingredient drop\n  at 0; 0; burst 0.1\n" + rain);
+  ASSERT_TRUE(project.bake());
+  const std::string tuneBytes = project.read("data/music/tune.ogg");
+  const std::string rainBytes = project.read("data/sounds/rain.ogg");
+
+  fs::remove_all(project / "cache");
+  ASSERT_TRUE(project.bake());
+  EXPECT_TRUE(project.read("data/music/tune.ogg") == tuneBytes);
+  EXPECT_TRUE(project.read("data/sounds/rain.ogg") == rainBytes);
+
+  project.write("sounds/a.sfx", "ingredient drop\n  at 0; 0; burst 0.2\n" + rain);
+  ASSERT_TRUE(project.bake());
+  EXPECT_THAT(project.read("log"), testing::Not(HasSubstr("tune")));
+  EXPECT_FALSE(project.read("data/sounds/rain.ogg") == rainBytes);
+
+  fs::remove(project / "music/tune.abc");
+  ASSERT_TRUE(project.bake());
+  EXPECT_FALSE(fs::exists(project / "data/music/tune.ogg"));
+}
+
+}  // namespace
+}  // namespace merrowin
