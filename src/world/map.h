@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "stage/clip.h"
@@ -8,6 +9,9 @@
 #include "world/room.h"
 
 namespace merrowin {
+
+class BigMap;
+class MapPan;
 
 /// What the player has learnt of the world's layout, shown in the minimap and the big map.
 class Map {
@@ -34,6 +38,10 @@ class Map {
 
   /// The automatic journeys of this game.
   static inline int autoMove = 0;
+  /// A pan has moved the floor art since the press.
+  static inline bool drag = false;
+  /// The big map is zoomed in.
+  static inline bool bigger = false;
   static void reset();
 
   /// The rooms that were visited.
@@ -48,13 +56,20 @@ class Map {
   Aim aim;
 
   bool visited(int k) const { return room.at(k) == 1; }
+  bool revealed(int floor) const { return floor > 0 ? canshow1 : canshow2; }
 
   /// Redraws the minimap `Main::MC.s_map`.
-  void mapShow();
+  void mapShow() const;
+  /// Hides the minimap's floor art, or shows it again.
+  static void setMinimapShown(bool shown);
   /// Opens the big map in free exploration, and closes it when it is open.
   void f_map();
   /// Takes every release of the play screen.
   void mouseUp(const MouseEvent& event);
+
+ private:
+  std::unique_ptr<BigMap> big_;
+  std::unique_ptr<MapPan> pan_;
 };
 
 }  // namespace merrowin
