@@ -18,7 +18,8 @@ MapMoveBtn::MapMoveBtn(int destination, Point pointer) {
   enum Frame { kIdle = 1, kUnderPointer };
   const Clip button = keep(Main::MC.add("maps/go", "go"));
   button.moveTo(pointer + Point{1, 1});
-  keep(Main::MC.onMove([button](const MouseEvent& event) { button.gotoAndStop(button.hit(event.at) ? kUnderPointer : kIdle); }));
+  keep(Main::MC.onMove(
+      [button](const MouseEvent& event) { button.gotoAndStop(button.hit(event.at) ? kUnderPointer : kIdle); }));
   keep(Main::MC.onRelease([this, button, destination](const MouseEvent& event) {
     if (button.hit(event.at)) {
       if (Main::zt == Main::BigMap) Main::map().f_map();
