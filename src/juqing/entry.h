@@ -68,7 +68,7 @@ enum class Reveal { Fade, FromWhite, Strike, AtOnce };
 struct Picture {
   std::variant<std::string, Place> subject;
   Reveal reveal = Reveal::Fade;
-  std::string strikeText;
+  std::string strikeText{};
   bool skippable = false;  ///< fast-forward does not wait for the picture's own animation
 };
 enum class Film { Dandelion, Treadmill };

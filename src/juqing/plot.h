@@ -130,6 +130,8 @@ class Plot {
   static inline int susu_room = 0;
 
   static bool knows(int character);
+  /// In this game only.
+  static void setKnown(int character);
   static bool inParty(int character);
   /// The characters of this rank, in increasing number.
   static std::vector<int> getRanks(int value = kInParty, int except = -1);
@@ -181,7 +183,8 @@ class Plot {
 
   const Entry* entryAt(int position) const;
   void countCompletion(int scene) const;
-  void saveAtEnd();
+  static void saveAtEnd();
+  void beginScene(int scene);
 
   /// The scene of the previous step, to notice a jump into another.
   int s_index = -1;
@@ -189,7 +192,7 @@ class Plot {
   static inline bool autosave_ = true;
 };
 
-/// The plot registry. On a new game the opening scene starts in here, so the play screen must stand.
-std::vector<std::unique_ptr<Plot>> makePlots();
+/// Fills the plot registry. On a new game the opening scene starts in here, so the play screen must stand.
+void makePlots(std::vector<std::unique_ptr<Plot>>& plots);
 
 }  // namespace merrowin

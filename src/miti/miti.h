@@ -54,6 +54,8 @@ class Miti {
   virtual bool ff_re() { return true; }
   /// Applies the outcome of solving it.
   virtual void f_ok() {}
+  /// Runs when the puzzle's cut-away has hidden the view, before it shows the place of the change.
+  virtual void duringCutAway() {}
 
   /// Applies `canShow` to the spot, or without one to the area, and to the label.
   virtual void f_canShow();

@@ -2,7 +2,7 @@
 
 #include "juqing/screenplay.h"
 #include "juqing/scripts/begin.h"
-#include "shell/main.h"
+#include "shell/main_screen.h"
 #include "world/map.h"
 
 namespace merrowin {
@@ -211,7 +211,7 @@ void _0_Begin::module_3() {
 
 void _0_Begin::module_4() {
   constexpr int kOfficeCorridor = 43;
-  Main::_map->plot[kOfficeCorridor] = 1;
+  Main::map().plot[kOfficeCorridor] = 1;
   write({
       tell("【2018年8月，晚上十一点】"),
       tell("【商业中心，北2号电梯】"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "item/ids.h"
 #include "juqing/plot.h"
 
 namespace merrowin {
@@ -51,6 +52,8 @@ class _36_Nest final : public Plot {
   /// Sets up the story's own state, at the route choice.
   void prepare(double damingsStamina);
   SavedShape savedShape() const override;
+  /// Presses one key of the suit panel, as someone does who tries it out. Five presses leave it as it was.
+  static void stepPanelCell();
 
  private:
   enum Rooms { kCell1 = 201, kCell2, kCell3, kGuardRoom, kCorridor, kMirrorSewer, kWell, kSewer };
@@ -70,9 +73,7 @@ class _36_Nest final : public Plot {
     kCell1ToSewer = 321,
     kCell3ToSewer = 323,
   };
-  enum Items { kShard = 155, kStick, kTape, kSilverKeys, kGoldKeys, kChip, kPhoto, kUsbStick };
   enum Puzzles { kMirror = 110, kValve = 111, kSuitPanel = 114 };
-  enum StickState { kBareStick = 1, kStickWithRibbon, kStickWithShoe };
   /// The arguments of the shoe scene's two hooks.
   enum ShoeHook { kTieShoe = 1, kUntieShoe };
   static constexpr int kVisitWithTape = 3;
@@ -97,7 +98,7 @@ class _36_Nest final : public Plot {
 
   void keyPicked();
   void tryKey(int number);
-  static void rebuildStick(StickState state);
+  static void rebuildStick(items::stick::State state);
 
   static bool taken(int item);
   static bool hasCompany() { return now_ranks.size() > 1; }

@@ -21,7 +21,7 @@ void _36_Nest::showPortraits(const std::vector<int>& characters) {
 }
 
 void _36_Nest::module_27() {
-  if (taken(kSilverKeys)) {
+  if (taken(items::kSilverRing)) {
     write({
         stopFastForward(),
         music("m_高兴2"),
@@ -34,13 +34,13 @@ void _36_Nest::module_27() {
   } else {
     talkWhileSearching();
   }
-  if (visits() == kVisitWithTape && !taken(kTape)) {
+  if (visits() == kVisitWithTape && !taken(items::kPackingTape)) {
     write({
         stopFastForward(),
         dots(1),
         portrait(Daming),
         say(Daming, "对了，那个圆的够出来了！不是大饼，是胶布。破了的东西都能粘，给你！"),
-        gain(kTape),
+        gain(items::kPackingTape),
         clear(),
     });
   }
@@ -97,13 +97,13 @@ void _36_Nest::module_11() {
       backdrop(kGroundFloor, kCell3, 4),
       music("m_心跳声"),
       say(Lead, "你还好吗？听得见吗？我不是他们的人。"),
-      tell(taken(kStick) ? "没有回答。她的额头烫得吓人，得尽快让她见到医生。"
+      tell(taken(items::kStick) ? "没有回答。她的额头烫得吓人，得尽快让她见到医生。"
                          : "没有回答。她的额头烫得吓人。不远处的地上，扔着一根木棍。"),
       pic("黑屏"),
       move(1),
       clear(),
   });
-  if (seen(kGirlSpeaks) && !taken(kPhoto)) {
+  if (seen(kGirlSpeaks) && !taken(items::kPhoto)) {
     write({
         say(Lead, "她拼着最后一点力气，说的是“柜子下面”和“密码”。"),
         say(Lead, "就是她身边这个铁柜。看看底下的缝。"),

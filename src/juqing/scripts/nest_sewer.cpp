@@ -176,7 +176,7 @@ void _36_Nest::module_7() {
         say(Lead, "胸前的丝带！解开来有一米多长，正好当绳子。"),
         pic("黑屏"),
         hook(),
-        gain(kStick),
+        gain(items::kStick),
     });
   }
   write({
@@ -203,7 +203,7 @@ void _36_Nest::module_8() {
       say(Lead, "反正也没人看见。脱一只。"),
       pic("黑屏"),
       hook(kTieShoe),
-      gain(kStick),
+      gain(items::kStick),
       pic("钓竿3"),
       say(Lead, "慢慢放下去，贴着井底，往回拖……"),
       say(Lead, "进去了一半——啊，又掉出来了。"),
@@ -211,7 +211,7 @@ void _36_Nest::module_8() {
       tell("又试了十几次，她只好收竿。井壁上的刻痕，值得从墙缝再仔细看一看。"),
       pic("黑屏"),
       hook(kUntieShoe),
-      gain(kStick),
+      gain(items::kStick),
       move(1),
       clear(),
   });
@@ -244,11 +244,11 @@ void _36_Nest::module_10() {
       tell("井里灌满了水。那条白裙子浮了上来，在水面上缓缓地打转。"),
       say(Lead, "钥匙沉在水底。得找到下井的路，再弄清楚怎么把水放掉。"),
   });
-  if (taken(kChip)) return write({pic("黑屏"), clear()});
+  if (taken(items::kChipCoin)) return write({pic("黑屏"), clear()});
   write({
       music("clear"),
       say(Lead, "有个小东西从她手边漂过来了。……是给我的吗？"),
-      gain(kChip),
+      gain(items::kChipCoin),
       pic("黑屏"),
       clear(),
       say(Lead, "赌桌上用的筹码。又薄又硬，边缘有一道拧过东西的豁口。"),
