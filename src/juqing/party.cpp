@@ -176,7 +176,8 @@ std::string Plot::powerText(int character) {
 
 std::string Plot::show_powerLevel(int character, int style) {
   const double top = power_zt.size() - 1;
-  const Level& level = power_zt[static_cast<int>(std::clamp(std::ceil(power.at(character) / kStaminaPerLevel), 0.0, top))];
+  const Level& level =
+      power_zt[static_cast<int>(std::clamp(std::ceil(power.at(character) / kStaminaPerLevel), 0.0, top))];
   return markup::colored(style == 1 ? "【" + std::string(level.letter) + "】" : level.letter, level.color);
 }
 

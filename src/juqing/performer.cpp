@@ -110,7 +110,8 @@ void Performer::play(const entry::Achievement& achievement) {
   Settings::countCollection(achievement.row);
   Sounds::f_sound("on");
   const std::string title(Line::collection.at(achievement.row));
-  ShowText::type("【" + title + "】成就达成！\n可在主菜单【成就一览】中查看该成就。", ShowText::Kind::SceneLine, kGreen);
+  ShowText::type("【" + title + "】成就达成！\n可在主菜单【成就一览】中查看该成就。", ShowText::Kind::SceneLine,
+                 kGreen);
 }
 
 void Performer::play(const entry::Ending& ending) {

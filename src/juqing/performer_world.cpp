@@ -32,7 +32,8 @@ std::string rollCall(const std::vector<int>& characters) {
 std::string describe(const entry::UseItem& use) {
   const std::string item = Main::item(use.item).highlightedName();
   if (use.verb != "交出") return use.verb + item + "。";
-  return markup::escape(Plot::name.at(use.giver)) + "将" + item + "交给" + markup::escape(Plot::name.at(use.receiver)) + "。";
+  return markup::escape(Plot::name.at(use.giver)) + "将" + item + "交给" + markup::escape(Plot::name.at(use.receiver)) +
+         "。";
 }
 
 /// A badge that is handed over may be part of a key: the giver keeps the tooth.

@@ -10,7 +10,7 @@
 #include "juqing/performer.h"
 #include "juqing/scene_layer.h"
 #include "shell/main_screen.h"
-#include "shell/time.h"
+#include "shell/play_time.h"
 #include "sl/auto_save.h"
 #include "sl/settings.h"
 #include "world/door.h"
@@ -151,10 +151,10 @@ void Plot::end() {
 }
 
 void Plot::saveAtEnd() {
-  if (autosave_ && !Change::running) AutoSave::make();
+  if (autosave_ && !Change::running) AutoSave::start();
   autosave_ = true;
   if (Line::lineChange) {
-    FlowChartSave::make();
+    FlowChartSave::start();
     Line::lineChange = false;
   }
 }

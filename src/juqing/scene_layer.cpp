@@ -195,7 +195,8 @@ void SceneLayer::showPicture(const entry::Picture& shown) {
   dropPortraits();
   showWindows(std::vector<int>(Plot::window_total, 0));
   const auto* label = std::get_if<std::string>(&shown.subject);
-  if (label && (*label == "黑屏" || *label == "白屏")) return showCover(*label == "黑屏" ? kBlack : kWhite, shown.reveal);
+  if (label && (*label == "黑屏" || *label == "白屏"))
+    return showCover(*label == "黑屏" ? kBlack : kWhite, shown.reveal);
 
   setCover(0);
   if (!label) {

@@ -12,7 +12,7 @@ void NewObject() {
   Main::_item = makeItems();
   // In place, because some puzzles take their answers from items and from the puzzles before them.
   makePuzzles(Main::_miti);
-  Main::_plot = makePlots();
+  makePlots(Main::_plot);
 }
 
 }  // namespace merrowin

@@ -5,7 +5,7 @@
 #include "juqing/plot.h"
 #include "juqing/scene_layer.h"
 #include "shell/main_screen.h"
-#include "shell/time.h"
+#include "shell/play_time.h"
 #include "sl/auto_save.h"
 
 namespace merrowin {
@@ -78,7 +78,7 @@ void PlayMoviePlot::finish() {
   Main::zt = fromInspection_ ? Main::Inspecting : Main::Exploring;
   SceneLayer::showNavigation(true);
   Time::startTime();
-  AutoSave::make();
+  AutoSave::start();
 }
 
 }  // namespace merrowin

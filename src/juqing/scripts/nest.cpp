@@ -38,7 +38,12 @@ SavedShape _36_Nest::savedShape() const {
 void _36_Nest::build(int scene) {
   using Self = _36_Nest;
   static constexpr std::array<void (Self::*)(), kScenes> kBuilders{
-&Self::module_1, &Self::module_2, &Self::module_3, &Self::module_4, &Self::module_5, &Self::module_6, &Self::module_7, &Self::module_8, &Self::module_9, &Self::module_10, &Self::module_11, &Self::module_12, &Self::module_13, &Self::module_14, &Self::module_15, &Self::module_16, &Self::module_17, &Self::module_18, &Self::module_19, &Self::module_20, &Self::module_21, &Self::module_22, &Self::module_23, &Self::module_24, &Self::module_25, &Self::module_26, &Self::module_27, &Self::module_28, &Self::module_29, &Self::module_30, &Self::module_31, &Self::module_32, &Self::module_33, &Self::module_34, &Self::module_35, 
+      &Self::module_1,  &Self::module_2,  &Self::module_3,  &Self::module_4,  &Self::module_5,  &Self::module_6,
+      &Self::module_7,  &Self::module_8,  &Self::module_9,  &Self::module_10, &Self::module_11, &Self::module_12,
+      &Self::module_13, &Self::module_14, &Self::module_15, &Self::module_16, &Self::module_17, &Self::module_18,
+      &Self::module_19, &Self::module_20, &Self::module_21, &Self::module_22, &Self::module_23, &Self::module_24,
+      &Self::module_25, &Self::module_26, &Self::module_27, &Self::module_28, &Self::module_29, &Self::module_30,
+      &Self::module_31, &Self::module_32, &Self::module_33, &Self::module_34, &Self::module_35,
   };
   (this->*kBuilders.at(scene - 1))();
 }

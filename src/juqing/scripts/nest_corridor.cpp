@@ -24,7 +24,7 @@ void _36_Nest::keyPage(const std::vector<std::string>& lines) {
 
 void _36_Nest::module_12() {
   write({tell(now_item == items::kGoldRing ? "金色的钥匙串上有10把钥匙。插错就会触发警报，要用哪一把？"
-                                    : "银色的钥匙串上有10把钥匙，要试哪一把？")});
+                                           : "银色的钥匙串上有10把钥匙，要试哪一把？")});
   keyPage({"1#", "2#", "3#", "下一页"});
 }
 void _36_Nest::module_13() { keyPage({"上一页", "4#", "5#", "下一页"}); }

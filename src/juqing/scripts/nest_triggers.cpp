@@ -93,7 +93,8 @@ int _36_Nest::f_door(Point at) {
 
 _36_Nest::Scene _36_Nest::inCorridor(Point at) {
   const Item* held = Wpl::selected();
-  if (Wpl::now_item == items::kSilverRing && held->re == kTriesBeforeAmbush && onDoor(kCell1Door, at) && !seen(kAmbush)) {
+  if (Wpl::now_item == items::kSilverRing && held->re == kTriesBeforeAmbush && onDoor(kCell1Door, at) &&
+      !seen(kAmbush)) {
     Main::door().setPassage(kMainDoor, DoorState::Locked);
     return kAmbush;
   }
