@@ -8,6 +8,8 @@
 
 namespace merrowin {
 
+class Cast;
+
 /// Something that lives on the stage for a while and ends itself: a panel, an overlay, an effect.
 class Actor {
  public:
@@ -28,6 +30,11 @@ class Actor {
   Clip keep(Clip clip);
 
  private:
+  friend class Cast;
+
+  void letGo();
+
+  Cast* cast_ = nullptr;
   std::vector<Listener> listeners_;
   std::list<Timer> timers_;
   std::vector<Clip> clips_;
@@ -54,7 +61,7 @@ class Cast {
   template <class T>
   T* find() const {
     for (auto actor = actors_.rbegin(); actor != actors_.rend(); ++actor) {
-      if (T* found = dynamic_cast<T*>(actor->get()); found && !found->dismissed()) return found;
+      if (T* found = dynamic_cast<T*>(actor->get()); found) return found;
     }
     return nullptr;
   }
@@ -62,7 +69,10 @@ class Cast {
   void clear();
 
  private:
+  friend class Actor;
+
   void adopt(std::unique_ptr<Actor> actor);
+  void retire(const Actor& actor);
 
   std::vector<std::unique_ptr<Actor>> actors_;
 };

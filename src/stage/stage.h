@@ -43,7 +43,7 @@ class Stage {
   void focus(const TextField& field);
   Listener onSystemEvent(std::function<void(SystemEvent)> handler);
 
-  /// Gives clips with this `data-class` their code.
+  /// Gives clips with this `data-class` their code. The name "*" stands for every class not defined otherwise.
   void define(std::string className, BehaviourMaker maker);
   template <class T>
   void define(std::string className) {
