@@ -1,5 +1,7 @@
 #include "shell/main_screen.h"
 
+#include <utility>
+
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/common/get_tips.h"
@@ -211,6 +213,21 @@ void Main::dropGame() {
   _room.reset();
   _map.reset();
   _door.reset();
+}
+
+void Main::withRegistries(const std::function<void()>& work) {
+  if (_door) return work();
+  const Clip screen = std::exchange(MC, {});
+  // The gallery, which may be showing, tells of the last game's ending.
+  const int lastEnding = Line::now_ending;
+  startStory();
+  buildWorld();
+  Wpl::init();
+  NewObject();
+  work();
+  dropGame();
+  Line::now_ending = lastEnding;
+  MC = screen;
 }
 
 Cast& Main::cast() {

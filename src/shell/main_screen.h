@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,10 @@ class Main final : public Actor {
   static Room& room() { return *_room; }
   static Door& door() { return *_door; }
   static Map& map() { return *_map; }
+
+  /// Runs `work` with the registries and the world: those of the game, or outside one a set made for the occasion,
+  /// which has no screen and is only to be asked about itself.
+  static void withRegistries(const std::function<void()>& work);
 
   /// For actors that end with the game.
   static Cast& cast();

@@ -13,6 +13,7 @@ class SL {
   static constexpr int kSlots = 18;
   static constexpr int kAutosaveSlot = 1;
   static constexpr int kChapterStarts = 30;
+  static constexpr int kChaptersPerRoute = 5;
 
   /// The pages of the save/load screen.
   enum Mode { Save = 1, Load = 2, ChapterStarts = 3 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/shape.h"
+
+namespace merrowin {
+
+/// One key of a saved game: where its value comes from, what it may hold, and where it goes back to.
+struct SaveKey {
+  std::string_view name;
+  std::function<Value()> read;
+  Shape shape;
+  /// For a value that fits the shape. It sets state and draws nothing.
+  std::function<void(const Value&)> restore;
+};
+
+/// The 67 keys in the order of the record. They refer to the registries that `Main` holds now.
+std::vector<SaveKey> saveKeys();
+
+}  // namespace merrowin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Saved games in the store, each by the name of its record.
+namespace merrowin::saved_games {
+
+/// Which of these records hold a game that can be loaded. A damaged one holds none: it is reported, and marked so that
+/// its file is kept. This works outside a game too.
+std::vector<bool> survey(const std::vector<std::string>& names);
+
+/// Saves the game in progress, and answers whether it reached the disk. If not, the record keeps its old game.
+bool saveNow(const std::string& name);
+
+/// Saves the game in progress. The store writes it by the end of the frame, and keeps trying if it cannot.
+void saveSoon(const std::string& name);
+
+/// Loads a record that `survey` found sound behind a curtain: into the game in progress, or else into a new one.
+void load(const std::string& name);
+
+}  // namespace merrowin::saved_games
