@@ -7,7 +7,6 @@
 int main() {
   try {
     merrowin::sdl::Desktop desktop("Merrowin篇");
-    desktop.require("ui/document");
     merrowin::Program program(desktop.platform(), desktop.library());
     desktop.run(program.stage());
     return 0;

@@ -1,0 +1,42 @@
+#include "platform/sdl/desktop.h"
+
+#include "platform/sdl/disk_store.h"
+#include "platform/sdl/host_system.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window.h"
+#include "stage/library.h"
+
+namespace merrowin::sdl {
+namespace {
+
+Library openLibrary() {
+  Library library(dataFolder());
+  if (!library.find("ui/document")) throw std::runtime_error("the game's data is missing from " + library.dataFolder());
+  return library;
+}
+
+std::string recordFolder() { return own(SDL_GetPrefPath("quorvel3", "merrowin"), "the folder for saved games").get(); }
+
+}  // namespace
+
+struct Desktop::Parts {
+  explicit Parts(const std::string& title) : window(title, library.dataFolder()) {}
+
+  Library library = openLibrary();
+  Window window;
+  Mixer mixer{library.dataFolder()};
+  DiskStore store{recordFolder()};
+  HostSystem system;
+};
+
+Desktop::Desktop(const std::string& title) : parts_(std::make_unique<Parts>(title)) {}
+
+Desktop::~Desktop() { parts_->store.flushChanged(); }
+
+Platform Desktop::platform() { return {parts_->window.renderer(), parts_->mixer, parts_->store, parts_->system}; }
+
+const Library& Desktop::library() const { return parts_->library; }
+
+void Desktop::run(Stage& stage) { parts_->window.run(stage); }
+
+}  // namespace merrowin::sdl

@@ -1,0 +1,128 @@
+#include "platform/sdl/fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace merrowin::sdl {
+namespace {
+
+using Font = TextStyle::Font;
+
+/// Sizes are set in quarter pixels: points at 18 dots to the inch.
+constexpr int kStepsPerPixel = 4;
+constexpr int kDpi = 72 / kStepsPerPixel;
+constexpr int kMeasuringPixels = 256;
+constexpr std::size_t kGlyphBudget = 2 << 20;
+
+struct Location {
+  std::string path;
+  int index = 0;
+};
+
+std::optional<Location> askFontconfig(const std::string& family, bool bold) {
+  const std::string name = family + (bold ? ":style=Bold" : ":style=Regular");
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(
+      FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+  const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(FcFontList(nullptr, wanted.get(), nullptr),
+                                                                      FcFontSetDestroy);
+  FcChar8* path = nullptr;
+  int index = 0;
+  if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) return {};
+  FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
+  return Location{reinterpret_cast<const char*>(path), index};
+}
+
+/// Debian's place is tried first, since waking fontconfig would take a good part of the start-up.
+Location locate(Fonts::Face face) {
+  constexpr int kSimplifiedChinese = 2;
+  const std::string weight = face.bold ? "Bold" : "Regular";
+  const bool sans = face.font == Font::Sans;
+  const Location usual =
+      sans ? Location{"/usr/share/fonts/opentype/noto/NotoSansCJK-" + weight + ".ttc", kSimplifiedChinese}
+           : Location{"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-" + weight + ".ttf"};
+  if (std::error_code error; std::filesystem::exists(usual.path, error)) return usual;
+
+  const std::string family = sans ? "Noto Sans CJK SC" : "LXGW WenKai";
+  if (const auto found = askFontconfig(family, face.bold)) return *found;
+  if (face.bold) return locate({face.font, false});
+  throw std::runtime_error("the font " + family + " is not installed");
+}
+
+}  // namespace
+
+/// One font file, opened when it is first needed.
+class Fonts::File {
+ public:
+  explicit File(Location location) : location_(std::move(location)) {}
+
+  bool has(char32_t character) { return TTF_GlyphIsProvided32(sized(steps_), character) != 0; }
+
+  TTF_Font* sized(int steps) {
+    if (!font_) {
+      font_.reset(TTF_OpenFontIndexDPI(location_.path.c_str(), steps_, location_.index, kDpi, kDpi));
+      if (!font_) throw std::runtime_error("cannot read the font " + location_.path + ": " + SDL_GetError());
+      TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+    }
+    if (std::exchange(steps_, steps) != steps) TTF_SetFontSizeDPI(font_.get(), steps, kDpi, kDpi);
+    return font_.get();
+  }
+
+ private:
+  Location location_;
+  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
+  int steps_ = kMeasuringPixels * kStepsPerPixel;
+};
+
+Fonts::Fonts() {
+  for (const Font font : {Font::WenKai, Font::Sans}) {
+    for (const bool bold : {false, true}) files_[{font, bold}] = std::make_unique<File>(locate({font, bold}));
+  }
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot draw text: ") + SDL_GetError());
+}
+
+Fonts::~Fonts() {
+  files_.clear();
+  TTF_Quit();
+}
+
+Fonts::File& Fonts::fileFor(Face face, char32_t character) {
+  File& own = *files_.at(face);
+  if (own.has(character)) return own;
+  File& other = *files_.at({face.font == Font::Sans ? Font::WenKai : Font::Sans, face.bold});
+  return other.has(character) ? other : own;
+}
+
+double Fonts::advance(Face face, char32_t character) {
+  const auto [entry, isNew] = advances_.try_emplace({face, character});
+  if (isNew) {
+    int pixels = 0;
+    TTF_Font* font = fileFor(face, character).sized(kMeasuringPixels * kStepsPerPixel);
+    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+    entry->second = static_cast<double>(pixels) / kMeasuringPixels;
+  }
+  return entry->second;
+}
+
+const Fonts::Glyph& Fonts::glyph(Face face, char32_t character, double pixelSize) {
+  if (glyphBytes_ > kGlyphBudget) {
+    glyphs_.clear();
+    glyphBytes_ = 0;
+  }
+  const int steps = std::max(static_cast<int>(std::lround(pixelSize * kStepsPerPixel)), kStepsPerPixel);
+  const auto [entry, isNew] = glyphs_.try_emplace({face, character, steps});
+  if (isNew) {
+    TTF_Font* font = fileFor(face, character).sized(steps);
+    int leftmost = 0;
+    int highest = 0;
+    TTF_GlyphMetrics32(font, character, &leftmost, nullptr, nullptr, &highest, nullptr);
+    entry->second = {Image::of(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(leftmost, 0),
+                     -std::max(TTF_FontAscent(font), highest)};
+    glyphBytes_ += entry->second.image.byteSize();
+  }
+  return entry->second;
+}
+
+}  // namespace merrowin::sdl

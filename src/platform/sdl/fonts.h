@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/display_list.h"
+#include "platform/sdl/image.h"
+
+namespace merrowin::sdl {
+
+/// The game's two typefaces, each standing in for what the other lacks.
+class Fonts {
+ public:
+  struct Face {
+    TextStyle::Font font = TextStyle::Font::WenKai;
+    bool bold = false;
+
+    auto operator<=>(const Face&) const = default;
+  };
+  struct Glyph {
+    /// White, with the glyph in its alpha. Missing for a blank.
+    Image image;
+    /// From the pen on the baseline to the image's top left corner.
+    int left = 0;
+    int top = 0;
+  };
+
+  /// Throws when a typeface is not installed.
+  Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  ~Fonts();
+
+  /// As a fraction of the size, so that a text wraps alike in every window.
+  double advance(Face face, char32_t character);
+  /// Good until the next call.
+  const Glyph& glyph(Face face, char32_t character, double pixelSize);
+
+ private:
+  class File;
+
+  File& fileFor(Face face, char32_t character);
+
+  std::map<Face, std::unique_ptr<File>> files_;
+  std::map<std::pair<Face, char32_t>, double> advances_;
+  std::map<std::tuple<Face, char32_t, int>, Glyph> glyphs_;
+  std::size_t glyphBytes_ = 0;
+};
+
+}  // namespace merrowin::sdl

@@ -1,0 +1,47 @@
+#include "platform/sdl/host_system.h"
+
+#include <ctime>
+
+#include "platform/sdl/digest.h"
+
+namespace merrowin::sdl {
+
+std::string HostSystem::version() const {
+  const std::string name = SDL_GetPlatform();
+  return name == "Android" ? "AND" : name;
+}
+
+double HostSystem::random() { return static_cast<double>(generator_() >> 11) * 0x1p-53; }
+
+LocalTime HostSystem::now() const {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::string HostSystem::md5(std::string_view text) const { return sdl::md5(text); }
+
+std::string HostSystem::clipboard() const {
+  const Owned<char> text(SDL_GetClipboardText());
+  return text ? text.get() : "";
+}
+
+void HostSystem::setCursor(Cursor cursor) {
+  Owned<SDL_Cursor> next(SDL_CreateSystemCursor(cursor == Cursor::Hand   ? SDL_SYSTEM_CURSOR_HAND
+                                                : cursor == Cursor::Text ? SDL_SYSTEM_CURSOR_IBEAM
+                                                                         : SDL_SYSTEM_CURSOR_ARROW));
+  if (!next) return;
+  SDL_SetCursor(next.get());
+  cursor_ = std::move(next);
+}
+
+void HostSystem::exit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+std::string dataFolder() { return std::string(own(SDL_GetBasePath(), "the program's own path").get()) + "data"; }
+
+}  // namespace merrowin::sdl

@@ -1,0 +1,228 @@
+#include "platform/sdl/painter.h"
+
+#include <cmath>
+
+#include "core/diagnostic.h"
+#include "platform/sdl/text_layout.h"
+
+namespace merrowin::sdl {
+namespace {
+
+using Picture = DrawCommand::Picture;
+using Fill = DrawCommand::Fill;
+using Text = DrawCommand::Text;
+
+constexpr std::size_t kDecodedBudget = 6 << 20;
+constexpr std::size_t kLeastSpriteBudget = 20 << 20;
+/// The sprite cache holds this many windows full of pixels.
+constexpr std::size_t kScreensCached = 5;
+/// Glyphs and their outline may reach this far out of their field, in its units.
+constexpr double kTextMargin = 6;
+constexpr int kLargestSide = 8192;
+
+Rect toRect(const SDL_Rect& pixels) { return {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h}; }
+
+SDL_Rect around(const Rect& rect) { return snapped({rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2}); }
+
+Matrix moving(double x, double y) { return {1, 0, 0, 1, x, y}; }
+
+Matrix stretching(const Rect& from, const Rect& onto) {
+  return Matrix::placing({onto.x, onto.y}, 0, onto.width / from.width, onto.height / from.height) *
+         moving(-from.x, -from.y);
+}
+
+Uint8 channel(double fraction) { return static_cast<Uint8>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255)); }
+
+void applyTint(SDL_Texture* texture, const DrawCommand& command, bool covers) {
+  SDL_SetTextureColorMod(texture, channel(command.tint.red), channel(command.tint.green), channel(command.tint.blue));
+  SDL_SetTextureAlphaMod(texture, channel(command.alpha));
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+/// Whether nothing behind the command's box shows through.
+bool covers(const DrawCommand& command) {
+  const auto* picture = std::get_if<Picture>(&command.content);
+  const bool opaque = std::holds_alternative<Fill>(command.content) || (picture && picture->opaque);
+  const Matrix& m = command.transform;
+  return opaque && command.alpha == 1 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+}
+
+Rect pixelsOf(const Image& image) { return {0, 0, 1.0 * image.width(), 1.0 * image.height()}; }
+
+}  // namespace
+
+SDL_Rect snapped(const Rect& rect) {
+  const auto snap = [](double value) { return static_cast<int>(std::floor(std::clamp(value, -1e6, 1e6) + 0.5)); };
+  return {snap(rect.x), snap(rect.y), snap(rect.right()) - snap(rect.x), snap(rect.bottom()) - snap(rect.y)};
+}
+
+Painter::Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts)
+    : renderer_(renderer),
+      dataFolder_(std::move(dataFolder)),
+      fonts_(fonts),
+      sprites_(kLeastSpriteBudget),
+      decoded_(kDecodedBudget) {}
+
+void Painter::expectPixels(int count) {
+  sprites_.setBudget(std::max(kLeastSpriteBudget, static_cast<std::size_t>(count) * 4 * kScreensCached));
+}
+
+bool Painter::paint(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area) {
+  const auto hidesAllBehind = [&](const DrawCommand& command) {
+    if (!covers(command)) return false;
+    const SDL_Rect place = snapped(toPixels(command.transform(command.box).intersection(command.clip)));
+    return toRect(place).intersection(toRect(area)) == toRect(area);
+  };
+  auto command = std::find_if(frame.rbegin(), frame.rend(), hidesAllBehind).base();
+  if (command != frame.begin()) --command;
+
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &area);
+
+  bool final = true;
+  for (; command != frame.end(); ++command) {
+    const SDL_Rect own = snapped(toPixels(command->clip));
+    if (SDL_Rect clip; SDL_IntersectRect(&own, &area, &clip)) final &= draw(*command, toPixels, clip);
+  }
+  shownLast_ = std::exchange(shownNow_, {});
+  return final;
+}
+
+bool Painter::draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip) {
+  const bool isText = std::holds_alternative<Text>(command.content);
+  Form form{toPixels * command.transform};
+  const Rect exact = form.mapping(command.box);
+  SDL_Rect place = form.upright() ? snapped(exact) : around(exact);
+  if (form.upright() && !covers(command) && !std::holds_alternative<Fill>(command.content)) {
+    // A size that does not depend on the position lets a moving part keep its texture.
+    place.w = std::max(snapped({0, 0, exact.width, 0}).w, 1);
+    place.h = std::max(snapped({0, 0, 0, exact.height}).h, 1);
+  }
+  if (!isText && !SDL_HasIntersection(&place, &clip)) return true;
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  if (const auto* plain = std::get_if<Fill>(&command.content); plain && form.upright()) {
+    fill(command, command.tint.flat.value_or(plain->color), place);
+    return true;
+  }
+
+  form.width = place.w;
+  form.height = place.h;
+  form.flat = command.tint.flat;
+  if (form.upright()) {
+    form.mapping = stretching(command.box, {0, 0, 1.0 * place.w, 1.0 * place.h});
+  } else {
+    form.mapping = moving(-place.x, -place.y) * form.mapping;
+  }
+  if (!isText) shownNow_.push_back({command.content, form});
+
+  Sprite* sprite =
+      sprites_.find([&](const Sprite& made) { return made.form == form && made.content == command.content; });
+  if (!sprite && !isText && stretchIfResizing(command, form, place, clip)) return false;
+  if (!sprite && std::max(form.width, form.height) > kLargestSide) return true;
+  if (!sprite) sprite = &prepare(command, form);
+  if (!sprite->texture) return true;
+
+  applyTint(sprite->texture.get(), command, covers(command));
+  const SDL_Rect target{place.x + sprite->extent.x, place.y + sprite->extent.y, sprite->extent.w, sprite->extent.h};
+  SDL_RenderCopy(renderer_, sprite->texture.get(), nullptr, &target);
+  return true;
+}
+
+void Painter::fill(const DrawCommand& command, Color color, const SDL_Rect& place) {
+  const auto tinted = [color](int shift, double factor) { return channel((color >> shift & 0xFF) / 255.0 * factor); };
+  SDL_SetRenderDrawBlendMode(renderer_, command.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, tinted(16, command.tint.red), tinted(8, command.tint.green),
+                         tinted(0, command.tint.blue), channel(command.alpha));
+  SDL_RenderFillRect(renderer_, &place);
+}
+
+bool Painter::stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place,
+                                const SDL_Rect& clip) {
+  const auto shownBefore = [&](bool sameForm) {
+    return std::ranges::any_of(shownLast_, [&](const Shown& shown) {
+      return (shown.form == form) == sameForm && shown.content == command.content;
+    });
+  };
+  // Blown up far beyond the window, a picture is not worth a texture of its own even when it stands still.
+  const bool huge = 1.0 * place.w * place.h > 4.0 * clip.w * clip.h && std::max(place.w, place.h) > kLargestSide / 2;
+  if (!form.upright() || (!huge && (shownBefore(true) || !shownBefore(false)))) return false;
+  const Sprite* near = sprites_.find([&](const Sprite& made) {
+    return made.texture && made.form.upright() && made.form.flat == form.flat && made.form.width <= 2 * form.width &&
+           made.content == command.content;
+  });
+  if (!near) return false;
+
+  // Only what shows is stretched: without a GPU, the rest would cost as much.
+  const Rect whole = toRect(near->extent);
+  const Rect shown = stretching(toRect(place), whole)(toRect(clip));
+  const SDL_Rect source = snapped(toRect(around(shown)).intersection(whole));
+  const SDL_Rect target = snapped(stretching(whole, toRect(place))(toRect(source)));
+  applyTint(near->texture.get(), command, covers(command));
+  SDL_RenderCopy(renderer_, near->texture.get(), &source, &target);
+  return true;
+}
+
+Painter::Sprite& Painter::prepare(const DrawCommand& command, const Form& form) {
+  Sprite sprite{command.content, form, nullptr, {0, 0, form.width, form.height}};
+  Image image;
+  if (std::holds_alternative<Text>(command.content)) {
+    image = prepareText(command, form, sprite.extent);
+  } else if (const auto* plain = std::get_if<Fill>(&command.content)) {
+    const Rect pixels = form.mapping(command.box);
+    const int side = static_cast<int>(std::ceil(std::max(pixels.width, pixels.height)));
+    const Image square(side, side);
+    SDL_FillRect(square.surface(), nullptr, 0xFF000000 | plain->color);
+    image = square.warped(form.mapping * stretching(pixelsOf(square), command.box), form.width, form.height);
+  } else if (const Image& source = decoded(command.content)) {
+    image = form.upright()
+                ? source.resized(form.width, form.height)
+                : source.warped(form.mapping * stretching(pixelsOf(source), command.box), form.width, form.height);
+  }
+  if (image) {
+    if (form.flat) image.flatten(*form.flat);
+    sprite.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.surface()));
+    SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
+  }
+  return sprites_.add(std::move(sprite), image.byteSize());
+}
+
+Image Painter::prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent) {
+  const auto& text = std::get<Text>(command.content);
+  const TextLayout layout = layOut(text, command.box, fonts_);
+  const Rect box{layout.box.x - kTextMargin, layout.box.y - kTextMargin, layout.box.width + 2 * kTextMargin,
+                 layout.box.height + 2 * kTextMargin};
+  extent = snapped(form.mapping(box));
+  const Matrix toTexture = moving(-extent.x, -extent.y) * form.mapping;
+
+  const double across = std::hypot(form.mapping.a, form.mapping.b);
+  const double down = std::hypot(form.mapping.c, form.mapping.d);
+  if (form.upright() && std::abs(across / down - 1) < 0.06) {
+    Image image(extent.w, extent.h);
+    drawText(text, layout, toTexture, fonts_, image);
+    return image;
+  }
+  // Turned or squeezed text is drawn straight and somewhat larger first.
+  const double scale = 1.5 * std::max(across, down);
+  Image straight(static_cast<int>(box.width * scale), static_cast<int>(box.height * scale));
+  drawText(text, layout, stretching(box, pixelsOf(straight)), fonts_, straight);
+  return straight.warped(toTexture * stretching(pixelsOf(straight), box), extent.w, extent.h);
+}
+
+const Image& Painter::decoded(const Content& content) {
+  if (const Decoded* known = decoded_.find([&](const Decoded& entry) { return entry.content == content; }))
+    return known->image;
+  Image image;
+  if (const auto* picture = std::get_if<Picture>(&content)) {
+    image = Image::load(dataFolder_ + "/" + std::string(picture->file));
+    if (!image) diagnostic("cannot read the picture " + std::string(picture->file) + ": " + SDL_GetError());
+  } else {
+    image = Image::fromJpeg(std::get<DrawCommand::Photo>(content).jpeg);
+  }
+  const std::size_t size = image.byteSize();
+  return decoded_.add({content, std::move(image)}, size).image;
+}
+
+}  // namespace merrowin::sdl

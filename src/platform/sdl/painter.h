@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display_list.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/recent.h"
+
+namespace merrowin::sdl {
+
+/// Draws commands with an SDL renderer.
+///
+/// Everything is prepared once at the very size and angle at which it is shown and then copied pixel for pixel, which
+/// is sharp on any display and quick without a GPU. Only a picture whose size is changing is stretched on the fly.
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts);
+
+  /// Draws what the frame shows within `area`, over black. Answers false when it made do with a stretched picture, and
+  /// so would draw the same frame better a second time.
+  bool paint(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// For a renderer that has lost its textures.
+  void forget() { sprites_.clear(); }
+  /// Fits the cache to a window of so many pixels.
+  void expectPixels(int count);
+
+ private:
+  using Content = decltype(DrawCommand::content);
+
+  /// How the content's box is mapped into a prepared texture.
+  struct Form {
+    Matrix mapping;
+    int width = 0;
+    int height = 0;
+    std::optional<Color> flat{};
+
+    bool upright() const { return mapping.b == 0 && mapping.c == 0 && mapping.a > 0 && mapping.d > 0; }
+    bool operator==(const Form&) const = default;
+  };
+  struct Sprite {
+    Content content;
+    Form form;
+    Owned<SDL_Texture> texture;
+    /// Where the texture lies relative to the place of the box; text may reach beyond it.
+    SDL_Rect extent{};
+  };
+  struct Decoded {
+    Content content;
+    Image image;
+  };
+  struct Shown {
+    Content content;
+    Form form;
+  };
+
+  bool draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
+  void fill(const DrawCommand& command, Color color, const SDL_Rect& place);
+  bool stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
+  Sprite& prepare(const DrawCommand& command, const Form& form);
+  Image prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent);
+  const Image& decoded(const Content& content);
+
+  SDL_Renderer* renderer_;
+  std::string dataFolder_;
+  Fonts& fonts_;
+  Recent<Sprite> sprites_;
+  Recent<Decoded> decoded_;
+  std::vector<Shown> shownLast_;
+  std::vector<Shown> shownNow_;
+};
+
+/// The pixels whose middles lie in the rectangle.
+SDL_Rect snapped(const Rect& rect);
+
+}  // namespace merrowin::sdl

@@ -1,0 +1,199 @@
+#include "platform/sdl/text_layout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/text.h"
+
+namespace merrowin::sdl {
+namespace {
+
+using Letter = TextLayout::Letter;
+using Align = TextStyle::Align;
+
+/// The baseline lies this far below the middle of a Chinese character, as a fraction of its size.
+constexpr double kBaseline = 0.36;
+constexpr double kShrinkStep = 0.94;
+constexpr double kSmallest = 0.4;
+constexpr double kSlack = 0.01;
+
+struct Line {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  /// Without the blanks at its end.
+  double width = 0;
+  double size = 0;
+};
+
+double share(Align align) { return align == Align::Start ? 0 : align == Align::Middle ? 0.5 : 1; }
+
+bool isBlank(char32_t character) { return character == U' ' || character == U'\n'; }
+
+std::vector<Letter> measure(const DrawCommand::Text& text, Fonts& fonts) {
+  std::vector<Letter> letters;
+  for (const markup::Run& run : text.runs) {
+    const Fonts::Face face{text.style.font, text.style.bold || run.bold};
+    const double size = run.size.value_or(text.style.size);
+    for (const char32_t character : text::decode(run.text)) {
+      const double advance = character < U' ' ? 0 : fonts.advance(face, character) * size + text.style.letterSpacing;
+      letters.push_back({character, face, run.color.value_or(text.style.color), size, advance});
+    }
+  }
+  return letters;
+}
+
+/// For each letter, whether a line may or must end after it.
+std::string breakChances(const std::vector<Letter>& letters) {
+  std::vector<utf32_t> characters;
+  for (const Letter& letter : letters) characters.push_back(letter.character);
+  std::string chances(letters.size(), LINEBREAK_NOBREAK);
+  if (!letters.empty()) set_linebreaks_utf32(characters.data(), characters.size(), "zh", chances.data());
+  return chances;
+}
+
+std::vector<Line> wrap(const std::vector<Letter>& letters, const std::string& chances, double room, double spacing) {
+  std::vector<Line> lines;
+  for (std::size_t first = 0; first < letters.size(); first = lines.back().end) {
+    Line line{first, first};
+    std::optional<Line> toLastChance;
+    double pen = 0;
+    while (line.end < letters.size()) {
+      const Letter& letter = letters[line.end];
+      pen += letter.advance;
+      if (!isBlank(letter.character)) {
+        if (pen - spacing > room + kSlack && line.end > first) {
+          line = toLastChance.value_or(line);
+          break;
+        }
+        line.width = pen - spacing;
+      }
+      line.size = std::max(line.size, letter.size);
+      const bool mayEnd = chances[line.end++] == LINEBREAK_ALLOWBREAK;
+      if (letter.character == U'\n') break;
+      if (mayEnd) toLastChance = line;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+double heightOf(const std::vector<Line>& lines, double leading) {
+  double height = 0;
+  for (const Line& line : lines) height += line.size * leading;
+  return height;
+}
+
+void fill(Image& target, const Rect& pixels, Color color) {
+  const auto snap = [](double value) { return static_cast<int>(std::lround(value)); };
+  const SDL_Rect area{snap(pixels.x), snap(pixels.y), std::max(snap(pixels.right()) - snap(pixels.x), 1),
+                      std::max(snap(pixels.bottom()) - snap(pixels.y), 1)};
+  SDL_FillRect(target.surface(), &area, 0xFF000000 | color);
+}
+
+void stamp(Image& target, const Fonts::Glyph& glyph, Point pen, Color color) {
+  if (!glyph.image) return;
+  const int left = static_cast<int>(std::lround(pen.x)) + glyph.left;
+  const int top = static_cast<int>(std::lround(pen.y)) + glyph.top;
+  for (int y = 0; y < glyph.image.height(); ++y) {
+    int x = left;
+    for (const std::uint32_t pixel : glyph.image.row(y)) {
+      if (const unsigned alpha = pixel >> 24; alpha > 0) target.blend(x, top + y, color, alpha);
+      ++x;
+    }
+  }
+}
+
+void drawBorder(const Rect& box, Color color, const Matrix& toPixels, Image& target) {
+  for (const Rect& side : {Rect{box.x, box.y, box.width, 1}, Rect{box.x, box.bottom() - 1, box.width, 1},
+                           Rect{box.x, box.y, 1, box.height}, Rect{box.right() - 1, box.y, 1, box.height}}) {
+    fill(target, toPixels(side), color);
+  }
+}
+
+void drawEditing(const DrawCommand::Text& text, const TextLayout& layout, const Matrix& toPixels, Image& target) {
+  const auto penAt = [&](int position) {
+    return position < std::ssize(layout.letters) ? layout.letters[static_cast<std::size_t>(position)].pen : layout.end;
+  };
+  const auto& editing = *text.editing;
+  const double size = text.style.size * layout.shrink;
+  const Point start = penAt(editing.compositionStart);
+  const double width = penAt(editing.compositionStart + editing.compositionLength).x - start.x;
+  if (width > 0) fill(target, toPixels(Rect{start.x, start.y + 0.2 * size, width, 1}), text.style.color);
+  const Point caret = penAt(editing.caret);
+  if (editing.caretShown)
+    fill(target, toPixels(Rect{caret.x, caret.y - 0.9 * size, 1.2, 1.1 * size}), text.style.color);
+}
+
+}  // namespace
+
+TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts) {
+  const TextStyle& style = text.style;
+  TextLayout layout{measure(text, fonts), {}, box};
+  const std::string chances = breakChances(layout.letters);
+  const double room = box.width - 2 * style.padding;
+
+  std::vector<Line> lines;
+  double height = 0;
+  for (;; layout.shrink *= kShrinkStep) {
+    lines = wrap(layout.letters, chances, room / layout.shrink, style.letterSpacing);
+    height = heightOf(lines, style.leading) * layout.shrink;
+    const bool fits = lines.size() <= 1 || height <= box.height - style.padding + kSlack;
+    if (fits || style.grow != TextStyle::Grow::No || layout.shrink < kSmallest) break;
+  }
+  if (lines.empty()) {
+    lines.push_back({.size = style.size});
+    height = heightOf(lines, style.leading);
+  }
+  if (style.grow != TextStyle::Grow::No) layout.box.height = std::max(box.height, height + style.padding);
+  if (style.grow == TextStyle::Grow::Up) layout.box.y = box.bottom() - layout.box.height;
+
+  double top = layout.box.y + style.padding / 2 + (layout.box.height - style.padding - height) * share(style.valign);
+  for (const Line& line : lines) {
+    const double size = line.size * layout.shrink;
+    Point pen{box.x + style.padding + (room - line.width * layout.shrink) * share(style.align),
+              top + size * (style.leading / 2 + kBaseline)};
+    for (std::size_t i = line.first; i < line.end; ++i) {
+      Letter& letter = layout.letters[i];
+      letter.size *= layout.shrink;
+      letter.advance *= layout.shrink;
+      letter.pen = pen;
+      pen.x += letter.advance;
+    }
+    layout.end = pen;
+    top += size * style.leading;
+  }
+  return layout;
+}
+
+void drawText(const DrawCommand::Text& text, const TextLayout& layout, const Matrix& toPixels, Fonts& fonts,
+              Image& target) {
+  const TextStyle& style = text.style;
+  target.flatten(style.outline.value_or(style.color));
+  if (style.background) fill(target, toPixels(layout.box), *style.background);
+  if (style.border) drawBorder(layout.box, *style.border, toPixels, target);
+
+  const auto eachGlyph = [&](auto draw) {
+    for (const Letter& letter : layout.letters) {
+      if (letter.character <= U' ') continue;
+      draw(letter, fonts.glyph(letter.face, letter.character, letter.size * toPixels.a), toPixels(letter.pen));
+    }
+  };
+  if (style.outline) {
+    const double reach = std::max(toPixels.a, 1.0);
+    eachGlyph([&](const Letter&, const Fonts::Glyph& glyph, Point pen) {
+      for (int eighth = 0; eighth < 8; ++eighth) {
+        const double angle = eighth * std::numbers::pi / 4;
+        const Point offset{std::round(reach * std::cos(angle)), std::round(reach * std::sin(angle))};
+        stamp(target, glyph, pen + offset, *style.outline);
+      }
+    });
+  }
+  eachGlyph(
+      [&](const Letter& letter, const Fonts::Glyph& glyph, Point pen) { stamp(target, glyph, pen, letter.color); });
+  if (text.editing) drawEditing(text, layout, toPixels, target);
+}
+
+}  // namespace merrowin::sdl

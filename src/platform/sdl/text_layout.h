@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sdl/fonts.h"
+
+namespace merrowin::sdl {
+
+/// Where each character of a field stands, in the field's coordinates.
+struct TextLayout {
+  struct Letter {
+    char32_t character = 0;
+    Fonts::Face face;
+    Color color = 0;
+    double size = 0;
+    double advance = 0;
+    /// The start of its baseline.
+    Point pen{};
+  };
+
+  /// One for each character, line feeds included.
+  std::vector<Letter> letters;
+  /// Where a further character would stand.
+  Point end;
+  /// The field's box, grown if it may grow and had to.
+  Rect box;
+  /// Below 1 when the text had to shrink to fit.
+  double shrink = 1;
+};
+
+/// Wraps by the rules of Chinese text: no line begins with closing punctuation or ends with opening punctuation.
+TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts);
+
+/// Draws the text with its background, border and caret. `toPixels` only scales and moves.
+void drawText(const DrawCommand::Text& text, const TextLayout& layout, const Matrix& toPixels, Fonts& fonts,
+              Image& target);
+
+}  // namespace merrowin::sdl
