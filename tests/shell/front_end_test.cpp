@@ -82,9 +82,9 @@ TEST(NameEntry, StoresWhatWasTyped) {
     const char* typed;
     const char* expected;
   };
-  for (const Case& c : {Case{"佚名玩家", 0, "", "佚名玩家"}, Case{"佚名玩家", 0, "阿青", "阿青"},
-                        Case{"阿青", 0, "", "阿青"}, Case{"阿青", 2, "", "匿名玩家"},
-                        Case{"佚名玩家", 0, "一二三四五六七八九十百", "一二三四五六七八九十"}}) {
+  for (const Case& c :
+       {Case{"佚名玩家", 0, "", "佚名玩家"}, Case{"佚名玩家", 0, "阿青", "阿青"}, Case{"阿青", 0, "", "阿青"},
+        Case{"阿青", 2, "", "匿名玩家"}, Case{"佚名玩家", 0, "一二三四五六七八九十百", "一二三四五六七八九十"}}) {
     SCOPED_TRACE(c.expected);
     Player player;
     player.reachMenu();

@@ -185,9 +185,9 @@ TEST(PlayScreen, TheFlashlightIsABeamOnlyWhereItIsDark) {
     bool phone;
     int frame;
   };
-  for (const Case& c : {Case{worlds::kPast, 1, false, 3}, Case{worlds::kPast, 1, true, 4}, Case{worlds::kGe, 5, false, 1},
-                        Case{worlds::kNightmare, 1, false, 3}, Case{worlds::kNightmare, 1, true, 1},
-                        Case{worlds::kNightmare, 2, false, 1}}) {
+  for (const Case& c : {Case{worlds::kPast, 1, false, 3}, Case{worlds::kPast, 1, true, 4},
+                        Case{worlds::kGe, 5, false, 1}, Case{worlds::kNightmare, 1, false, 3},
+                        Case{worlds::kNightmare, 1, true, 1}, Case{worlds::kNightmare, 2, false, 1}}) {
     Player player({.phone = c.phone});
     player.explore({.route = c.route, .room = 2, .cam = 1});
     Main::world = c.world;
