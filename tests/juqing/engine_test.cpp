@@ -94,20 +94,26 @@ TEST_F(Engine, SkipsOneAutosaveWhenAskedTo) {
 
 TEST_F(Engine, SavesWaitWhileTheInspectionViewIsOpen) {
   Line::lineChange = true;
-  play({gain(161), inspect(161)});
+  play({gain(157), inspect(157)});
   EXPECT_EQ(Main::zt, Main::Inspecting);
   EXPECT_FALSE(autosaved());
   player.click("ck.back");
 
-  play({inspect(161), inspect(-1)});
+  play({inspect(157), inspect(-1)});
   EXPECT_EQ(Main::zt, Main::Exploring);
   EXPECT_FALSE(player.platform.store.read("qvl3_f12").empty());
   EXPECT_FALSE(Line::lineChange);
 }
 
 TEST_F(FastForward, IsOfferedOnlyForACompletedSceneAndStopsAtChoices) {
-  const Entries scene{say(Lead, "很长很长很长很长很长很长的一句话"), tell("二"), choice({"好"}), jump(), tell("三"),
-                      stopFastForward(), tell("四"), tell("五")};
+  const Entries scene{say(Lead, "很长很长很长很长很长很长的一句话"),
+                      tell("二"),
+                      choice({"好"}),
+                      jump(),
+                      tell("三"),
+                      stopFastForward(),
+                      tell("四"),
+                      tell("五")};
   open(scene);
   player.click("/mc.kuaiJin");
   player.wait(500);

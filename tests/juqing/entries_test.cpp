@@ -21,8 +21,8 @@ constexpr double kFrame = 34;
 
 TEST_F(SceneEntries, DialogueIsLabelledAndColouredBySpeaker) {
   const std::tuple<Entry, std::string, Color> cases[] = {
-      {say(Lead, "好"), "殷颉：好", 0xFFFFFF},        {say(Daming, "好"), "大明：好", 0x00FFFF},
-      {say(Weichen, "好"), "???：好", 0x00FFFF},      {say(Voice, "好", "众人"), "众人：好", 0x00FFFF},
+      {say(Lead, "好"), "殷颉：好", 0xFFFFFF},     {say(Daming, "好"), "大明：好", 0x00FFFF},
+      {say(Weichen, "好"), "???：好", 0x00FFFF},   {say(Voice, "好", "众人"), "众人：好", 0x00FFFF},
       {say(Narrator, "<b>好"), "<b>好", 0x00FF00},
   };
   for (const auto& [entry, shown, color] : cases) {
@@ -84,7 +84,8 @@ TEST_F(SceneEntries, MusicRestartsThePieceThatIsPlaying) {
 
 TEST_F(SceneEntries, FadesTakeTheirTime) {
   open({pic("黑屏"), clear(), pic("深色背景"), clear(), pic("白幕", AtOnce), pic("白屏", AtOnce), pic("clear")});
-  for (const double expected : {1500, 1000, 1000, 1500, 50, 0}) EXPECT_NEAR(timeStep(), expected + kFrame / 2, kFrame * 1.5);
+  for (const double expected : {1500, 1000, 1000, 1500, 50, 0})
+    EXPECT_NEAR(timeStep(), expected + kFrame / 2, kFrame * 1.5);
   EXPECT_EQ(player.find("jq.black").flatTint(), 0xFFFFFF);
   step();
   EXPECT_FALSE(player.sees("jq.black"));
@@ -98,8 +99,8 @@ TEST_F(SceneEntries, APictureIsWaitedForUntilItsAnimationEnds) {
 }
 
 TEST_F(SceneEntries, PortraitsComeSpeakAndGo) {
-  open({portraits({{Daming}, {Weichen}}), say(Weichen, "好"), clear(), portraits({{}, {Weichen}}), tell("一人"), clear(),
-        portrait(Lead), clear()});
+  open({portraits({{Daming}, {Weichen}}), say(Weichen, "好"), clear(), portraits({{}, {Weichen}}), tell("一人"),
+        clear(), portrait(Lead), clear()});
   step(2);
   EXPECT_EQ(player.find("jq.rw.rw2").frame(), Daming + 1);
   EXPECT_FALSE(player.sees("jq.rw.rw2.jt"));

@@ -56,8 +56,8 @@ TEST_F(Party, TheLeadTakesTheFirstWindow) {
 
 TEST(Zodiac, ChangesAfterEachSignsLastDay) {
   const std::tuple<int, int, std::string_view> cases[] = {
-      {1, 19, "摩羯座"}, {1, 20, "水瓶座"},  {3, 27, "白羊座"}, {6, 21, "双子座"}, {12, 21, "射手座"},
-      {12, 23, "摩羯座"}, {2, 29, "双鱼座"}, {2, 30, ""},      {4, 31, ""},      {13, 1, ""}};
+      {1, 19, "摩羯座"},  {1, 20, "水瓶座"}, {3, 27, "白羊座"}, {6, 21, "双子座"}, {12, 21, "射手座"},
+      {12, 23, "摩羯座"}, {2, 29, "双鱼座"}, {2, 30, ""},       {4, 31, ""},       {13, 1, ""}};
   for (const auto& [month, day, sign] : cases) EXPECT_EQ(zodiacSign(month, day), sign) << month << "/" << day;
 }
 
@@ -65,8 +65,9 @@ TEST_F(Card, OpensFromTheShownBagsFaceAndPreviewsOutfits) {
   player.click("ranks_mc.mc1");
   player.click("ranks_mc.mc1");
   EXPECT_EQ(player.read("/mc.card.t_name"), "莫大明（幼年）");
-  EXPECT_THAT(player.read("/mc.card.t_info"),
-              HasSubstr("性别：男\n年龄：12岁\n生日：5月27日（双子座）\n身高：155厘米\n体重：60千克\n体力：50%【C】\n简介："));
+  EXPECT_THAT(
+      player.read("/mc.card.t_info"),
+      HasSubstr("性别：男\n年龄：12岁\n生日：5月27日（双子座）\n身高：155厘米\n体重：60千克\n体力：50%【C】\n简介："));
   for (const char* name : {"莫大明", "莫大明（幼年）"}) {
     player.click("/mc.card.rw");
     EXPECT_EQ(player.read("/mc.card.t_name"), name);

@@ -220,7 +220,7 @@ void _36_Nest::module_8() {
 /// The well's wall carries the clues, so her remark follows what it shows.
 void _36_Nest::lookAtBody() {
   const auto remark = [] {
-    if (valveOpen()) return "对不起，让你泡在这么冷的水里。我这就去把水放掉。";
+    if (valveOpen()) return "对不起，水很冷吧。看守室墙上有张阀门图，我这就去转手轮，把水放掉。";
     if (wellShowsCardClue()) return "泥又被冲掉了一层。这回露出来的图案，和看守室的白板有点像。";
     if (wellDrained()) return "刻痕变了，泥下面好像还压着一层。照着它再灌一次水、放一次水试试。";
     return "四个编号，各带一个角度……是她刻的！对应的是墙边那九个手轮。";
@@ -242,7 +242,8 @@ void _36_Nest::module_10() {
       backdrop(kSewerFloor, kWell, 2),
       music("m_心跳声"),
       tell("井里灌满了水。那条白裙子浮了上来，在水面上缓缓地打转。"),
-      say(Lead, "钥匙沉在水底。得找到下井的路，再弄清楚怎么把水放掉。"),
+      say(Lead, wellDrained() ? "又灌满了。照看守室墙上的图把水放掉，再去看看井壁。"
+                              : "钥匙沉在水底。得找到下井的路，再弄清楚怎么把水放掉。"),
   });
   if (taken(items::kChipCoin)) return write({pic("黑屏"), clear()});
   write({
