@@ -97,8 +97,12 @@ void Player::explore(const Start& start) {
   Game::play();
   if (start.route != Line::kPrologue) enterRoute(start.route);
   if (!start.world.empty()) Main::world = start.world;
-  for (const int item : start.items) Main::item(item).gt(-1, false);
   standIn(start.room, start.cam);
+  if (!start.items.empty()) {
+    // Only now, since the first redraw in another world empties the protagonist's bag.
+    for (const int item : start.items) Main::item(item).gt(-1, false);
+    standIn(start.room, start.cam);
+  }
   waitUntil([] { return Main::begin; });
   Main::t_t = false;
   waitFrames(1);
