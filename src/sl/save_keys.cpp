@@ -250,13 +250,14 @@ SaveKey flagList(std::string_view name, Shape entry, auto field) {
 }
 
 Keys mapMarks() {
+  constexpr int kFlagColours = 5;
   Map& map = Main::map();
   return {
       plain("canshow1", map.canshow1, Shape::boolean()),
       plain("canshow2", map.canshow2, Shape::boolean()),
       flagList("flag_x", amount(), [](Map::Flag& flag) -> double& { return flag.at.x; }),
       flagList("flag_y", amount(), [](Map::Flag& flag) -> double& { return flag.at.y; }),
-      flagList("flag_c", Shape::integer(1, kLongestList), [](Map::Flag& flag) -> int& { return flag.colour; }),
+      flagList("flag_c", Shape::integer(1, kFlagColours), [](Map::Flag& flag) -> int& { return flag.colour; }),
       flagList("flag_f", floorInUse(), [](Map::Flag& flag) -> int& { return flag.floor; }),
       {"flag_lg", [&map] { return map.flags.size(); }, Shape::integer(0, Map::kMaxFlags), [](const Value&) {}},
   };

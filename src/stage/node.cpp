@@ -10,16 +10,6 @@
 namespace merrowin {
 namespace {
 
-double valueAt(const std::vector<art::Tween::Key>& keys, int frame, double withoutKeys) {
-  if (keys.empty()) return withoutKeys;
-  const auto next = std::ranges::upper_bound(keys, frame, {}, &art::Tween::Key::frame);
-  if (next == keys.begin()) return next->value;
-  const auto& last = *std::prev(next);
-  if (next == keys.end()) return last.value;
-  const double t = static_cast<double>(frame - last.frame) / (next->frame - last.frame);
-  return std::lerp(last.value, next->value, next->ease ? t * t * (3 - 2 * t) : t);
-}
-
 const art::Property* findProperty(const std::vector<art::Property>& properties, std::string_view key, int frame) {
   const auto found = std::ranges::find_if(properties, [&](const art::Property& property) {
     return property.key == key && property.frames.contains(frame);
@@ -69,7 +59,10 @@ Node::Pointer Node::build(const art::Child& child) const {
   node->place(Placement::of(child.transform));
   if (child.mouse != art::Mouse::Children) node->setMouse(child.mouse);
   if (child.clip) node->clip = child.clip;
-  if (Movie* movie = node->movie()) movie->frame = std::clamp(child.startFrame, 1, movie->timeline->frameCount);
+  if (Movie* movie = node->movie()) {
+    movie->frame = std::clamp(child.startFrame, 1, movie->timeline->frameCount);
+    movie->playing = movie->playing || child.plays;
+  }
   return node;
 }
 
@@ -201,7 +194,7 @@ void Node::showFrame(std::optional<int> previous, std::vector<Pointer>& arrivals
 void Node::follow(const art::Tween& tween, int parentFrame) {
   using enum art::Tween::Track;
   const auto value = [&](art::Tween::Track track, double rest) {
-    return valueAt(tween.tracks[track], parentFrame, rest);
+    return tween.valueAt(track, parentFrame, rest);
   };
   tween_ = Matrix::placing({value(X, 0), value(Y, 0)}, value(Rotation, 0), value(ScaleX, 1), value(ScaleY, 1));
   tweenAlpha_ = value(Alpha, 1);

@@ -67,6 +67,8 @@ struct Tween {
   };
   /// Each in the order of its frames.
   std::array<std::vector<Key>, TrackCount> tracks;
+
+  double valueAt(Track track, int frame, double withoutKeys) const;
 };
 
 struct Property {

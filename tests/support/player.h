@@ -98,6 +98,12 @@ class Player {
   /// Not by clicks either: moves the game that is running to another view.
   void standIn(int room, int cam);
 
+  /// Saves the game as it stands, restarts the program, loads the save from the menu and waits for the curtain to rise.
+  /// A save that the load refuses throws.
+  void saveRestartAndLoad();
+  /// Picks a slot on the save/load screen and answers yes.
+  void confirmSlot(int slot);
+
   /// With MERROWIN_SNAPSHOTS set to a folder, draws the screen into `<folder>/<name>.png`.
   void snapshot(const std::string& name) const;
 

@@ -12,27 +12,15 @@ using Pose = std::array<double, Tween::TrackCount>;
 
 constexpr Pose kAtRest = {0, 0, 0, 1, 1, 1};
 
-double valueAt(const std::vector<Tween::Key>& keys, int frame, double atRest) {
-  if (keys.empty()) return atRest;
-  const auto next = std::ranges::upper_bound(keys, frame, {}, &Tween::Key::frame);
-  if (next == keys.begin()) return next->value;
-  const Tween::Key& last = *(next - 1);
-  if (next == keys.end()) return last.value;
-  const double t = static_cast<double>(frame - last.frame) / (next->frame - last.frame);
-  return std::lerp(last.value, next->value, next->ease ? t * t * (3 - 2 * t) : t);
-}
-
 Pose poseAt(const std::vector<Motion>& motions, int frame) {
   Matrix m;
   double alpha = 1;
   for (const auto& [tween, inner] : motions) {
-    Pose own;
-    for (size_t track = 0; track < own.size(); ++track)
-      own[track] = valueAt(tween.tracks[track], frame, kAtRest[track]);
+    const auto own = [&, &tween = tween](Tween::Track track) { return tween.valueAt(track, frame, kAtRest[track]); };
     const Matrix moved =
-        Matrix::placing({own[Tween::X], own[Tween::Y]}, own[Tween::Rotation], own[Tween::ScaleX], own[Tween::ScaleY]);
+        Matrix::placing({own(Tween::X), own(Tween::Y)}, own(Tween::Rotation), own(Tween::ScaleX), own(Tween::ScaleY));
     m = m * inner.inverse().value_or(Matrix{}) * moved * inner;
-    alpha *= own[Tween::Alpha];
+    alpha *= own(Tween::Alpha);
   }
   const double turn = std::atan2(m.b, m.a);
   const double scaleY = m.d * std::cos(turn) - m.c * std::sin(turn);

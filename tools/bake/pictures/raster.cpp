@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/geometry.h"
 #include "words.h"
 
 namespace bake {
@@ -51,12 +52,16 @@ Handle open(const Markup& markup, double density, const Window& window) {
 Window measure(const Markup& markup, double density) {
   const RsvgRectangle viewport{0, 0, 1, 1};
   RsvgRectangle ink{};
+  RsvgRectangle outline{};
   GError* error = nullptr;
   const Handle handle = open(markup, density, {0, 0, 1, 1});
-  if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error)) fail(error);
-  if (ink.width <= 0 && ink.height <= 0) return {};
+  if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &outline, &error)) fail(error);
+  // The ink leaves out images, and the outline leaves out strokes.
+  const auto rect = [](const RsvgRectangle& r) { return merrowin::Rect{r.x, r.y, r.width, r.height}; };
+  const merrowin::Rect all = rect(ink).united(rect(outline));
+  if (all.empty()) return {};
   const auto whole = [](double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); };
-  return Window{whole(ink.x), whole(ink.y), whole(ink.x + ink.width), whole(ink.y + ink.height)}.grown(1);
+  return Window{whole(all.x), whole(all.y), whole(all.right()), whole(all.bottom())}.grown(1);
 }
 
 /// Moves out each side of the window that the ink touches.
