@@ -193,9 +193,7 @@ void Node::showFrame(std::optional<int> previous, std::vector<Pointer>& arrivals
 
 void Node::follow(const art::Tween& tween, int parentFrame) {
   using enum art::Tween::Track;
-  const auto value = [&](art::Tween::Track track, double rest) {
-    return tween.valueAt(track, parentFrame, rest);
-  };
+  const auto value = [&](art::Tween::Track track, double rest) { return tween.valueAt(track, parentFrame, rest); };
   tween_ = Matrix::placing({value(X, 0), value(Y, 0)}, value(Rotation, 0), value(ScaleX, 1), value(ScaleY, 1));
   tweenAlpha_ = value(Alpha, 1);
   place(placement_);

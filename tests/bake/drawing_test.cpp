@@ -9,7 +9,9 @@ namespace {
 
 using testing::EndsWith;
 
-std::string fileOf(const DrawCommand& command) { return std::string(std::get<DrawCommand::Picture>(command.content).file); }
+std::string fileOf(const DrawCommand& command) {
+  return std::string(std::get<DrawCommand::Picture>(command.content).file);
+}
 Color colourOf(const DrawCommand& command) { return std::get<DrawCommand::Fill>(command.content).color; }
 
 /// The top row of a PNG file.
@@ -70,12 +72,15 @@ TEST(BakedDrawings, AFilterIsNotCutOffHoweverFarItReaches) {
     <filter id="flood" x="-10" y="0" width="21" height="1"><feFlood/></filter>
     <rect data-name="a" width="10" height="10" filter="url(#flood)"/>
     <filter id="blur" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="1"/></filter>
-    <g data-name="b"><rect width="8" height="8" transform="scale(6)" filter="url(#blur)"/></g>)svg");
+    <g data-name="b"><rect width="8" height="8" transform="scale(6)" filter="url(#blur)"/></g>
+    <filter id="shadow" width="3"><feDropShadow dx="15" dy="0" stdDeviation="0"/></filter>
+    <rect data-name="c" width="10" height="10" filter="url(#shadow)"/>)svg");
   studio.open("a");
 
   const DisplayList list = stage().displayList();
   EXPECT_EQ(list.at(0).box, (Rect{-100, 0, 210, 10}));
   EXPECT_NEAR(list.at(1).box.x, -14, 2);
+  EXPECT_EQ(list.at(2).box, (Rect{0, 0, 25, 10}));
 }
 
 TEST(BakedDrawings, AGroupsClipPathCutsItsPartsWhereItWasDrawn) {

@@ -49,7 +49,9 @@ Record recordOf(const char* age) {
 
 class DiskStoreTest : public testing::Test {
  protected:
-  DiskStore storeWith(FaultyDisk::Gate gate) const { return DiskStore(path, std::make_unique<FaultyDisk>(std::move(gate))); }
+  DiskStore storeWith(FaultyDisk::Gate gate) const {
+    return DiskStore(path, std::make_unique<FaultyDisk>(std::move(gate)));
+  }
   void put(const std::string& text) const { std::ofstream(path + "/slot.json") << text; }
   std::string fileText(const std::string& name) const { return Disk::read(path + "/" + name).value_or("no file"); }
   Record onDisk() const { return DiskStore(path).read("slot"); }
@@ -182,10 +184,10 @@ TEST_F(DiskStoreTest, NoFileContentCrashesOrHangsIt) {
   startOver();
   std::string manyKeys = "{";
   for (int key = 0; key < 100'000; ++key) manyKeys += "\"" + std::to_string(key) + "\":0,";
-  for (const std::string& text : std::vector<std::string>{
-           "", "[]", "7", "{\"a\":1}x", "{\"a\":1e999}", "{\"a\":\"\xff\"}", "{\"a\":{}}", "{\"a\":{\"base64\":1}}",
-           "{\"a\":{\"base64\":\"\",\"b\":1}}", manyKeys + "\"\":0}",
-           "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "[]", "7", "{\"a\":1}x", "{\"a\":1e999}", "{\"a\":\"\xff\"}", "{\"a\":{}}",
+                                "{\"a\":{\"base64\":1}}", "{\"a\":{\"base64\":\"\",\"b\":1}}", manyKeys + "\"\":0}",
+                                "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}) {
     put(text);
     DiskStore store(path);
     EXPECT_TRUE(store.damaged("slot") && store.read("slot").empty()) << text.substr(0, 40);

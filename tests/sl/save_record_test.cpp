@@ -166,11 +166,26 @@ TEST_F(SaveRecord, IsRefusedWithANumberThatNamesNothing) {
     Value value;
   };
   const Case cases[] = {
-      {"room", {}, 3},           {"room", {}, 201.5},         {"cam", {}, 0},           {"cam", {}, 100},
-      {"floor", {}, 7},          {"aim", {}, Aim::kCount},    {"world", {}, "别处"},    {"rw_get", {9, 0}, Item::kCount},
-      {"top", {}, 45},           {"i_zt", {156}, 99},         {"m_zt", {111}, 99},      {"d", {1, 3}, 200},
-      {"now_js", {}, 24},        {"plot_now_ranks", {0}, 23}, {"power", {10}, 100},     {"line_index", {}, 7},
-      {"line_part", {}, 5},      {"flag_lg", {}, 1},          {"plot_done", {36, 99}, 0}, {"p", {24}, photo(1)},
+      {"room", {}, 3},
+      {"room", {}, 201.5},
+      {"cam", {}, 0},
+      {"cam", {}, 100},
+      {"floor", {}, 7},
+      {"aim", {}, Aim::kCount},
+      {"world", {}, "别处"},
+      {"rw_get", {9, 0}, Item::kCount},
+      {"top", {}, 45},
+      {"i_zt", {156}, 99},
+      {"m_zt", {111}, 99},
+      {"d", {1, 3}, 200},
+      {"now_js", {}, 24},
+      {"plot_now_ranks", {0}, 23},
+      {"power", {10}, 100},
+      {"line_index", {}, 7},
+      {"line_part", {}, 5},
+      {"flag_lg", {}, 1},
+      {"plot_done", {36, 99}, 0},
+      {"p", {24}, photo(1)},
   };
   const Record sound = currentGame();
   const SL_data data;
@@ -198,7 +213,8 @@ TEST_F(SaveRecord, WhateverPassesTheCheckCanBeLoadedAndPlayed) {
         EXPECT_NO_THROW({
           data.load(record);
           player.waitFrames(1);
-        }) << key.name << " with " << poison;
+        }) << key.name
+           << " with " << poison;
         ++loads;
       });
     }

@@ -34,14 +34,14 @@ class Saving : public testing::Test {
 
   void open(std::string_view entry) {
     player.click("b_option");
-    player.click(std::string("option.").append(entry));
+    player.click(std::string("options.").append(entry));
   }
 
   void saveInto(int slot) {
     open("t_save");
     player.confirmSlot(slot);
     player.click("sl.back_btn");
-    player.click("option.t_back");
+    player.click("options.t_back");
   }
 
   std::vector<std::string> card(int slot) const {
@@ -215,7 +215,7 @@ TEST_F(Saving, HelpCanBeSkippedOnlyOnceItWasRead) {
   player.click("sl.back_btn");
   EXPECT_EQ(Settings::showTips(), 0.5);
 
-  player.click("option.t_save");
+  player.click("options.t_save");
   showHelp();
   player.click("sl.tips.mc.skip");
   EXPECT_EQ(Settings::showTips(), 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "drop_shadows.h"
 #include "files.h"
 #include "repeats.h"
 #include "styles.h"
@@ -66,6 +67,7 @@ Document loadDocument(const std::filesystem::path& file, const std::vector<std::
   problems.guard(file, 1, [&] { document.root = Reader(file, problems).read(); });
   expandRepeats(document.root, file, symbols, problems);
   resolveStyles(document.root, file, problems);
+  spellOutDropShadows(document.root);
   return document;
 }
 

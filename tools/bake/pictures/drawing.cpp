@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change it whenever the same order would be baked differently.
-constexpr std::string_view kMethod = "drawing 1";
+constexpr std::string_view kMethod = "drawing 2";
 constexpr unsigned kShapeAlpha = 64;
 /// A mask has a cell for each stage unit, where a picture has two pixels.
 constexpr int kPixelsPerCell = 2;
