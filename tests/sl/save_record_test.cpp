@@ -52,7 +52,7 @@ void playOn(int amount) {
   Main::door().addPlotControl(amount);
   Main::item(155 + amount).gt(-1, false);
   Main::miti(amount).canShow = !Main::miti(amount).canShow;
-  ++Main::plot(Plot::kHints).done.at(amount);
+  ++Main::plot(Plot::kWarehouse).done.at(amount);
   Plot::f_change();
   Album::p.push_back(photo(static_cast<std::uint8_t>(amount)));
   Main::room().turn();

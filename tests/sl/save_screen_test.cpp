@@ -84,7 +84,7 @@ TEST_F(Saving, AsksThenShowsTheSaveOnItsCardAndStaysOpen) {
 TEST_F(Saving, ARefusedWriteKeepsTheQuestionAndTheOldGame) {
   saveInto(2);
   const Record old = onDisk(2);
-  player.standIn(202, 1);
+  player.standIn(12, 1);
   settle();
   open("t_save");
   store.refusesWrites = true;
@@ -96,13 +96,13 @@ TEST_F(Saving, ARefusedWriteKeepsTheQuestionAndTheOldGame) {
   store.refusesWrites = false;
   const Point yes = player.aim("sl.tips.yes");
   player.release(yes);
-  EXPECT_EQ(card(2)[0], Room::tt[202]);
-  EXPECT_EQ(onDisk(2)["room"], Value(202)) << "it is on disk when the card shows it, not a frame later";
+  EXPECT_EQ(card(2)[0], Room::tt[12]);
+  EXPECT_EQ(onDisk(2)["room"], Value(12)) << "it is on disk when the card shows it, not a frame later";
 }
 
 TEST_F(Saving, LoadsIntoTheRunningGameBehindACurtain) {
   saveInto(2);
-  player.standIn(202, 1);
+  player.standIn(12, 1);
   settle();
   open("t_load");
   player.click("sl.b3");
@@ -112,7 +112,7 @@ TEST_F(Saving, LoadsIntoTheRunningGameBehindACurtain) {
   EXPECT_EQ(player.read("sl.tips.tt"), "确定读取档案2？");
   store.refusesWrites = true;
   player.click("sl.tips.yes");
-  EXPECT_EQ(Room::room, 202);
+  EXPECT_EQ(Room::room, 12);
 
   store.refusesWrites = false;
   player.click("sl.tips.yes");
@@ -161,9 +161,9 @@ TEST_F(Saving, ADamagedGameIsAnEmptySlotWhoseFileIsKept) {
 
 TEST_F(Saving, TheAutosaveIsWrittenAtOnceAndItsBannerLivesFor95Ticks) {
   player.wait(1000);
-  player.standIn(202, 1);
+  player.standIn(12, 1);
   AutoSave::start();
-  EXPECT_EQ(store.read(SL::slotName(1))["room"], Value(202));
+  EXPECT_EQ(store.read(SL::slotName(1))["room"], Value(12));
   player.wait(55);
   EXPECT_EQ(player.find("/mc.autosave").position(), (Point{0, 80}));
   player.snapshot("autosave");
@@ -171,7 +171,7 @@ TEST_F(Saving, TheAutosaveIsWrittenAtOnceAndItsBannerLivesFor95Ticks) {
   EXPECT_TRUE(player.find("/mc.autosave"));
   player.wait(10);
   EXPECT_FALSE(player.find("/mc.autosave"));
-  EXPECT_EQ(onDisk(1)["room"], Value(202));
+  EXPECT_EQ(onDisk(1)["room"], Value(12));
 }
 
 TEST_F(Saving, TheAutosaveKeepsADamagedFileThatNobodyHasLookedAt) {
