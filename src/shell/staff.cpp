@@ -1,11 +1,12 @@
 #include "shell/staff.h"
 
 #include <algorithm>
-#include <array>
 
+#include "juqing/cast.h"
 #include "juqing/line.h"
 #include "shell/game.h"
 #include "shell/main_screen.h"
+#include "shell/sound_tables.h"
 #include "shell/sounds.h"
 #include "sl/settings.h"
 
@@ -19,27 +20,21 @@ constexpr double kLineHeight = 30;
 
 constexpr const char* kProject = "Merrowin篇 项目组";
 
-struct Song {
-  int route;
-  const char* title;
-};
-
-constexpr std::array kSongs{
-    Song{1, "主题曲"}, Song{1, "插曲"},   Song{2, "主题曲"}, Song{2, "插曲"},
-    Song{3, "主题曲"}, Song{4, "主题曲"}, Song{5, "主题曲"}, Song{6, "主题曲"},
-};
-
 std::string page(const std::string& heading, const std::string& names) { return heading + "\n\n" + names; }
+
+std::string songPage(const std::string& kind, std::string_view title) {
+  return page(kind + "《" + std::string(title) + "》",
+              std::string("作曲/编曲　") + kProject + "\n演奏　FluidSynth\n音色　MuseScore General");
+}
 
 std::vector<std::string> creditPages() {
   const std::string project = kProject;
   const std::string ending(Line::ending.at(Line::now_ending).name);
   std::vector pages{page("恭喜 " + Settings::playerName(), "达成“" + ending + "”"),
                     page("《Quorvel3：Sunderfall》", page("游戏策划", project))};
-  for (const Song& song : kSongs) {
-    if (song.route != Line::index) continue;
-    pages.push_back(page(song.title, "作曲/编曲　" + project + "\n演奏　FluidSynth\n音色　MuseScore General"));
-  }
+  if (Line::index != Line::kPrologue) pages.push_back(songPage("主题曲", kRouteThemes.at(Line::index - 1)));
+  if (Line::index == cast::SuYu) pages.push_back(songPage("插曲", kRoute1InsertSong));
+  if (Line::index == cast::Annie) pages.push_back(songPage("插曲", kRoute2SecondInsertSong));
   pages.insert(pages.end(),
                {page("剧本/人设", project), page("立绘/插图/场景", project + "\n字体　霞鹜文楷 · Noto CJK"),
                 page("程序", project + "\nSDL2 · libunibreak · nlohmann/json · libmd"), page("机关/谜题", project),
@@ -63,7 +58,7 @@ Staff::Staff() : roll_(Main::MC["mc"]), pages_(creditPages()) {
 
 void Staff::onFrame() {
   if (waited_ <= kOpeningFrames) {
-    if (++waited_ > kOpeningFrames) Sounds::f_bgm("m_片尾曲");
+    if (++waited_ > kOpeningFrames) Sounds::f_bgm(kCreditsMusic);
   } else if (Game::zt == Game::LeavingCredits) {
     Sounds::f_bgm(Sounds::kClear);
     dismiss();

@@ -104,7 +104,7 @@ TEST(PlayScreen, PressesGoToPuzzlesInTheViewUnlessAnItemIsInspected) {
   EXPECT_EQ(puzzle.presses, presses);
 }
 
-TEST(PlayScreen, ASelectionLastsForOneReleaseAndBlocksHotspotsAndButtons) {
+TEST(PlayScreen, ASelectionLastsForOneReleaseAndBlocksHotspots) {
   Player player;
   player.explore({.room = 2, .cam = 1, .items = {kMasterKey}});
   player.select(kMasterKey);
@@ -131,6 +131,14 @@ TEST(PlayScreen, AKeptMessageSurvivesExactlyOneRelease) {
   player.clickAt(kCeiling);
   EXPECT_EQ(player.message(), "");
   EXPECT_FALSE(Main::messageLine().background());
+}
+
+TEST(PlayScreen, ThePlayersNameIsShownLiterallyInMessages) {
+  Player player;
+  player.explore({});
+  Plot::name.at(0) = "<b>&lt;";
+  Main::item(kMasterKey).gt();
+  EXPECT_THAT(player.message(), testing::StartsWith("<b>&lt;得到"));
 }
 
 TEST(PlayScreen, APortraitShowsItsBagAndThenItsCard) {
