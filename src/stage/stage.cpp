@@ -135,7 +135,10 @@ Cast& Stage::cast() { return internals_->cast; }
 Point Stage::pointer() const { return internals_->pointer; }
 
 Bytes Stage::capture(const Clip& part, const Rect& area, int quality) const {
-  return internals_->platform.renderer.capture(part ? paint(*part.node()) : DisplayList(), area, quality);
+  DisplayList picture = part ? paint(*part.node()) : DisplayList();
+  picture.insert(picture.begin(),
+                 {.content = DrawCommand::Fill{0xFFFFFF}, .box = area, .transform = {}, .clip = area, .tint = {}});
+  return internals_->platform.renderer.capture(picture, area, quality);
 }
 
 void Stage::focus(const TextField& field) { internals_->entry.focus(field); }

@@ -37,7 +37,7 @@ class Stage {
   /// For actors that may outlive a game.
   Cast& cast();
   Point pointer() const;
-  /// A JPEG of an area of the stage that shows `part` alone.
+  /// A JPEG of an area of the stage that shows `part` alone, on a white ground.
   Bytes capture(const Clip& part, const Rect& area, int quality) const;
   /// Gives the keyboard to an input field, or with a missing one to nothing.
   void focus(const TextField& field);
