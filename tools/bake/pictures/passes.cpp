@@ -1,6 +1,7 @@
 #include "passes.h"
 
 #include "files.h"
+#include "shots.h"
 
 namespace bake {
 namespace {
@@ -26,6 +27,9 @@ bool isSymbolFile(const std::filesystem::path& relative) {
   return relative.extension() == ".svg" && *relative.begin() != "kit" && *relative.begin() != "sets";
 }
 
-void runPasses(Document& document, PassContext& /*context*/) { dropNotes(document.root); }
+void runPasses(Document& document, PassContext& context) {
+  dropNotes(document.root);
+  takeShots(document, context);
+}
 
 }  // namespace bake
