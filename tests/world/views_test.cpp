@@ -68,17 +68,15 @@ class EveryView : public testing::TestWithParam<int> {
  protected:
   EveryView() { player.explore({.route = 0, .room = room}); }
 
-  /// The view as it is drawn, before any puzzle changes it, with its items lying in their slots.
+  /// The view as it is drawn, before any puzzle changes it, with an item in every slot. All items are as easy to hit.
   void showAsDrawn(int cam) {
     Main::scene().gotoAndStop(Room::total);
     Room::cam = cam;
     Main::room().turn({.showMiti = false, .costTeam = false});
-    for (const auto& item : Main::_item) {
-      for (const Place& place : item->p) {
-        const Clip slot = place.room == room ? Main::view().find("mc", place.slot) : Clip();
-        if (!slot) continue;
+    for (int number = 1; number <= Room::kItemSlots; ++number) {
+      if (const Clip slot = Main::view().find("mc", number)) {
         slot.show();
-        item->draw(slot);
+        Main::item(items::kMasterKey).draw(slot);
       }
     }
   }
