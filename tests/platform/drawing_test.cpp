@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "platform/sdl/screen.h"
+#include "platform/sdl/snapshot.h"
+#include "platform/sdl/text_layout.h"
+#include "support/base/folders.h"
+
+namespace merrowin::sdl {
+namespace {
+
+DrawCommand command(decltype(DrawCommand::content) content, Rect box) {
+  return {std::move(content), box, {}, kStageArea};
+}
+
+Color colorAt(const Image& image, int x, int y) { return image.row(y)[static_cast<std::size_t>(x)] & 0xFFFFFF; }
+
+struct Output {
+  Output(int width, int height) : image(width, height) {}
+
+  Image image;
+  Owned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(image.surface())};
+  Screen screen{renderer.get(), ""};
+};
+
+TEST(TextLayout, NoLineBeginsWithClosingPunctuationOrEndsWithOpening) {
+  Fonts fonts;
+  const DrawCommand::Text text{markup::parse("她说：“门锁了，钥匙呢？”我找到【钥匙】。走吧（快点）！"), {.size = 10}};
+  for (double width = 45; width < 200; width += 10) {
+    const auto letters = layOut(text, {0, 0, width, 400}, fonts).letters;
+    ASSERT_GT(letters.back().pen.y, letters.front().pen.y);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+      EXPECT_LE(letters[i].pen.x + letters[i].advance, width + 0.1);
+      if (letters[i].pen.y == letters[i - 1].pen.y) continue;
+      EXPECT_EQ(std::u32string(U"：，？”】。）！").find(letters[i].character), std::u32string::npos) << width;
+      EXPECT_EQ(std::u32string(U"“【（").find(letters[i - 1].character), std::u32string::npos) << width;
+    }
+  }
+}
+
+TEST(TextLayout, TooMuchTextShrinksOrGrowsItsField) {
+  Fonts fonts;
+  DrawCommand::Text text{markup::parse("一二三四五六七八九十一二三四五"), {.size = 10}};
+  const Rect box{0, 100, 50, 26};
+  const TextLayout shrunk = layOut(text, box, fonts);
+  EXPECT_LT(shrunk.shrink, 1);
+  EXPECT_LT(shrunk.end.y, box.bottom());
+
+  text.style.grow = TextStyle::Grow::Up;
+  const TextLayout grown = layOut(text, box, fonts);
+  EXPECT_EQ(grown.shrink, 1);
+  EXPECT_EQ(grown.box, (Rect{0, 87, 50, 39}));
+}
+
+TEST(Screen, LetterboxesTheStage) {
+  Output output(1000, 500);
+  output.screen.present({command(DrawCommand::Fill{0xFF0000}, {-50, -50, 2000, 2000})});
+  EXPECT_EQ(colorAt(output.image, 74, 250), 0);
+  EXPECT_EQ(colorAt(output.image, 75, 250), 0xFF0000);
+  EXPECT_EQ(colorAt(output.image, 925, 250), 0);
+}
+
+TEST(Screen, RepaintingWhatChangedEqualsPaintingAfresh) {
+  const DrawCommand back = command(DrawCommand::Fill{0x203040}, kStageArea);
+  const DrawCommand words =
+      command(DrawCommand::Text{markup::parse("一行放不下的一句话"), {.color = 0xFFFFFF, .grow = TextStyle::Grow::Up}},
+              {99, 300, 60, 20});
+  DrawCommand turned = command(DrawCommand::Fill{0x00FF00}, {0, 0, 40, 40});
+  turned.transform = Matrix::placing({300, 100}, 30, 1, 1);
+  DrawCommand moved = turned;
+  moved.transform.x += 33.3;
+
+  Output running(1275, 750);
+  for (const DisplayList& frame :
+       {DisplayList{back, words, turned}, {back, words, moved}, {back, moved}, {back, turned, words}}) {
+    running.screen.present(frame);
+    Output fresh(1275, 750);
+    fresh.screen.present(frame);
+    for (int y = 0; y < 750; ++y)
+      ASSERT_TRUE(std::ranges::equal(running.image.row(y), fresh.image.row(y))) << "row " << y;
+  }
+}
+
+TEST(Screen, APictureShownSmallDoesNotAlias) {
+  const TemporaryFolder folder;
+  const Image stripes(400, 400);
+  for (int y = 0; y < 400; ++y) std::ranges::fill(stripes.row(y), y % 2 == 0 ? 0xFFFFFFFF : 0xFF000000);
+  stripes.savePng(folder.path() + "/stripes.png");
+
+  Fonts fonts;
+  const Rect area{0, 0, 37, 37};
+  const Image small = drawToImage({command(DrawCommand::Picture{"stripes.png"}, area)}, area, 1, folder.path(), fonts);
+  for (int y = 0; y < 37; ++y) EXPECT_NEAR(colorAt(small, 18, y) & 0xFF, 128, 6);
+}
+
+TEST(Screen, APhotoShowsWhatWasCapturedAndADamagedOneNothing) {
+  Output output(850, 500);
+  const Bytes photo =
+      output.screen.capture({command(DrawCommand::Fill{0x0000FF}, {0, 50, 300, 400})}, {0, 50, 600, 400}, 80);
+  const Image decoded = Image::fromJpeg(photo);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(std::pair(decoded.width(), decoded.height()), std::pair(600, 400));
+  EXPECT_GT(colorAt(decoded, 10, 2) & 0xFF, 240);
+
+  const auto cut = std::make_shared<std::vector<std::uint8_t>>(photo->begin(), photo->begin() + 40);
+  output.screen.present(
+      {command(DrawCommand::Fill{0x123456}, kStageArea), command(DrawCommand::Photo{cut}, kStageArea)});
+  EXPECT_EQ(colorAt(output.image, 10, 10), 0x123456);
+}
+
+}  // namespace
+}  // namespace merrowin::sdl
