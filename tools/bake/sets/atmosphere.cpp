@@ -7,7 +7,7 @@ namespace sets {
 namespace {
 
 constexpr float kDeepestAir = 2500;
-constexpr float kBeamDust = .0015f, kConeDust = .0003f;
+constexpr float kBeamDust = .0015f, kConeDust = .00011f;
 
 struct Span {
   float from, to;

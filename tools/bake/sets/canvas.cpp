@@ -110,8 +110,8 @@ class Canvas {
     // The light is laid on in steps, whose borders follow the brush.
     const float level = luminance(light), stops = std::log2(level), steps = stops * 1.35f + brush * .36f;
     const float banded = mix(stops, (std::floor(steps) + ramp(.36f, .64f, fraction(steps))) / 1.35f, .52f);
-    const float strength =
-        mix(std::exp2(banded * (banded > 0 ? .85f : 1)), std::clamp(level, .75f, 1.1f), paint.crisp * .7f);
+    const float strength = mix(std::exp2(banded > 0 ? banded / (1 + banded * .42f) : banded * .94f),
+                               std::clamp(level, .9f, 1.2f), paint.crisp * .7f);
     const Vec3 hue = mix(grey(1), light / level, .8f) * mix(kShadowTint, kLightTint, ramp(-2.4f, .4f, banded));
 
     const float grime = ramp(.9f, .45f, lit.open + brush * .25f) * material.wear * (1 - paint.crisp);
@@ -127,7 +127,7 @@ class Canvas {
 
   /// Short pen strokes in deep shadow, crossed in the deepest.
   float hatching(int x, int y, float stops) const {
-    if (stops > -1.3f) return 0;
+    if (stops > -1.6f) return 0;
     const float u = x / (2 * lens_.density()), v = y / (2 * lens_.density());
     const auto strokes = [&](float across, float along, float from) {
       const float row = across / 2.9f + cloudNoise(u / 40, v / 40) * 1.6f;
@@ -135,8 +135,8 @@ class Canvas {
           ramp(from, from - 1.1f, stops) * ramp(.25f, .6f, smoothNoise(along / 15, floorInt(row) * 7.f));
       return ramp(.3f, .08f, std::abs(fraction(row) - .5f)) * pressure;
     };
-    return std::max(strokes(u * .8f + v * .6f, u * .6f - v * .8f, -1.3f),
-                    strokes(u * .7f - v * .7f, u * .7f + v * .7f, -2.5f));
+    return std::max(strokes(u * .8f + v * .6f, u * .6f - v * .8f, -1.6f),
+                    strokes(u * .7f - v * .7f, u * .7f + v * .7f, -2.8f));
   }
 
   void glaze(const Contact& glass, const Ray& ray, Pixel& seen) const {

@@ -59,7 +59,8 @@ void Decals::apply(const Contact& contact, Paint& paint) const {
     const Decal& decal = *sheet.decal;
     const Vec3 p = sheet.inverse.point(contact.point);
     const float u = .5f + p.x / decal.size.x, v = .5f - p.z / decal.size.z;
-    if (u < 0 || u > 1 || v < 0 || v > 1 || std::abs(p.y) > decal.size.y || dot(contact.normal, sheet.facing) < .15f)
+    if (std::abs(u - .5f) > .6f || std::abs(v - .5f) > .6f || std::abs(p.y) > decal.size.y ||
+        dot(contact.normal, sheet.facing) < .15f)
       continue;
 
     const float x = u * sheet.texels.region().width() - .5f, y = v * sheet.texels.region().height() - .5f;
@@ -67,7 +68,8 @@ void Decals::apply(const Contact& contact, Paint& paint) const {
     Vec3 color;
     float alpha = 0;
     for (int i = 0; i < 4; ++i) {
-      const Texel t = sheet.texels.nearest(left + i % 2, top + i / 2);
+      if (!sheet.texels.region().contains(left + i % 2, top + i / 2)) continue;
+      const Texel t = sheet.texels(left + i % 2, top + i / 2);
       const float weight = (i % 2 ? x - left : 1 - x + left) * (i / 2 ? y - top : 1 - y + top) / 255;
       color += Vec3{1.f * t.red, 1.f * t.green, 1.f * t.blue} * weight;
       alpha += t.alpha * weight;
