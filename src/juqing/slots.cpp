@@ -1,6 +1,7 @@
 #include "juqing/plot.h"
 #include "juqing/scripts/begin.h"
 #include "juqing/scripts/begin_tips.h"
+#include "juqing/scripts/item_plot.h"
 #include "juqing/scripts/nest.h"
 
 namespace merrowin {
@@ -20,6 +21,7 @@ class JuqingGeneric final : public Plot {
 std::unique_ptr<Plot> makePlot(int slot) {
   switch (slot) {
     case Plot::kOpening: return std::make_unique<_0_Begin>();
+    case Plot::kItemUse: return std::make_unique<_5_ItemPlot>();
     case Plot::kTutorial: return std::make_unique<_9_BeginTips>();
     case Plot::kWarehouse: return std::make_unique<_36_Nest>();
     default: return std::make_unique<JuqingGeneric>(slot);
