@@ -104,14 +104,21 @@ void Wpl::sub_now_item(bool noEffect) {
   now_item = items::kNone;
 }
 
-void Wpl::getItem(Point at) {
-  if (Main::mouse_down && std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) < kDragThreshold) return;
+std::optional<int> Wpl::cellUnder(Point at) {
   for (int slot = 0; slot < gz_total; ++slot) {
-    if (bar().part("mc", slot)["gezi"].hit(at)) {
-      touchCell(cellAt(slot));
-      return;
-    }
+    if (bar().part("mc", slot)["gezi"].hit(at)) return cellAt(slot);
   }
+  return std::nullopt;
+}
+
+void Wpl::getItem(Point at) {
+  auto cell = cellUnder(at);
+  if (Main::mouse_down) {
+    if (std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) < kDragThreshold) return;
+    // A quick hand has left the cell by its first move.
+    if (const auto pressed = cellUnder(pressedAt_); pressed && get()[*pressed] != items::kNone) cell = pressed;
+  }
+  if (cell) touchCell(*cell);
 }
 
 void Wpl::touchCell(int cell) {

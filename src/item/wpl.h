@@ -134,6 +134,7 @@ class Wpl {
   static void blink(int cell);
   static void stopBlinks();
   static void turnTo(int number);
+  static std::optional<int> cellUnder(Point at);
   static void touchCell(int cell);
   static void select(int cell);
   static void inspectSelected();
