@@ -98,6 +98,12 @@ void useVessel(Item& vessel, Item& added) {
 
 }  // namespace
 
+bool Item::canZuhe() const {
+  constexpr int kLastMansion = 48;
+  const auto [key, bow] = std::minmax(index, Wpl::now_item);
+  return key >= items::kFirstCombinedKey && key <= items::kCardKeyA && bow >= items::kFirstBadge && bow <= kLastMansion;
+}
+
 void Item::f_zuhe() {
   Item* other = Wpl::selected();
   Item* result = other && other != this ? sharedResult(*this, *other) : nullptr;

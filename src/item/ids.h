@@ -39,6 +39,7 @@ constexpr int kKeyOfPain = 82;
 constexpr int kKeyOfAnger = 83;
 constexpr int kKeyOfFright = 84;
 constexpr int kWhiteKey = 87;
+constexpr int kBlueKey = 89;
 constexpr int kRedKey = 92;
 constexpr int kDuck = 99;
 constexpr int kOrangeStick = 100;

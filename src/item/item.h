@@ -139,6 +139,8 @@ class Item {
   void getItem(const MouseEvent& event);
   /// Combines this, the inspected item, with the selected one.
   void f_zuhe();
+  /// Whether this and the selected item are a key or card from 1 to 12 and a mansion badge, in either order.
+  bool canZuhe() const;
 
   /// The slot clip of the current view in which it lies. Inside a puzzle, `preferClose` asks for the spot's copy.
   Clip getPath(bool preferClose = true);

@@ -7,11 +7,25 @@
 #include "stage/stage.h"
 
 namespace merrowin {
+namespace {
+
+Clip hangOnPointer(std::string_view symbol, std::string name) {
+  const Clip clip = Main::MC.add(symbol, std::move(name));
+  clip.setTakesMouse(false);
+  clip.moveTo(Main::MC.toLocal(stage().pointer()));
+  clip.startDrag(true);
+  return clip;
+}
+
+}  // namespace
+
+Hand::Hand() {
+  keep(hangOnPointer("items/hand", "hand"));
+  platform().system.setCursor(System::Cursor::Hidden);
+}
 
 ItemTips::ItemTips(const Item& item) {
-  const Clip ghost = keep(Main::MC.add("items/ghost", "itemTips"));
-  ghost.moveTo(Main::MC.toLocal(stage().pointer()));
-  ghost.startDrag(true);
+  const Clip ghost = keep(hangOnPointer("items/ghost", "itemTips"));
   item.draw(ghost["mc"]);
   ghost.field("mc.t").setText(item.counted() ? "x" + item.re.text() : "");
   Sounds::f_sound("select");

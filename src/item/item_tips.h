@@ -12,4 +12,10 @@ class ItemTips final : public Actor {
   explicit ItemTips(const Item& item);
 };
 
+/// A drawn hand in place of the system's pointer. This chapter never shows it.
+class Hand final : public Actor {
+ public:
+  Hand();
+};
+
 }  // namespace merrowin

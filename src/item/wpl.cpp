@@ -43,7 +43,7 @@ void Wpl::init() {
   haveGet = false;
 }
 
-Wpl::Bag& Wpl::get() { return rw_get.at(shown_); }
+Wpl::Bag& Wpl::get() { return get_rw_wpl(shown_); }
 
 int& Wpl::totalOf(int who) {
   if (who >= std::ssize(total)) total.resize(who + 1);

@@ -62,6 +62,7 @@ class Wpl {
   static void changeWpl(int who = -1);
   /// Shows a bag, under the face of `now_wpl`, and marks all in it as taken.
   static void f_load(int who);
+  static Bag& get_rw_wpl(int who) { return rw_get.at(who); }
   /// Replaces a bag. Nothing is redrawn.
   static void set_rw(int who, const std::vector<int>& preset);
   /// Whether that character's bag holds the item; by default, any bag of the party but the player's own.

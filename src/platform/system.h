@@ -17,7 +17,7 @@ struct LocalTime {
 
 class System {
  public:
-  enum class Cursor { Arrow, Hand, Text };
+  enum class Cursor { Arrow, Hand, Text, Hidden };
 
   virtual ~System() = default;
 

@@ -79,8 +79,8 @@ TEST_F(Catalogue, EachKeyOfTheGoldRingOpensItsOwnPassage) {
 using Inspected = Carrying;
 
 TEST_F(Inspected, TwoSidedThingsTurnOverAndBackAndAreOpenedOnTheirFront) {
-  const std::map<int, std::string> messages{{kNote, "翻转字条。"},       {kSpareBrick, "翻转砖头。"},
-                                            {kWoodenChip, "翻转木片。"}, {kLooseTile, "翻转瓷砖。"},
+  const std::map<int, std::string> messages{{kNote, "翻转字条。"},          {kSpareBrick, "翻转砖头。"},
+                                            {kWoodenChip, "翻转木片。"},    {kLooseTile, "翻转瓷砖。"},
                                             {kPlayingCard, "翻转扑克牌。"}, {kWastePaper, "一张废纸，上面写着什么。"}};
   carry({kNote, kSpareBrick, kWoodenChip, kLooseTile, kPlayingCard, kWastePaper});
   for (const auto& [thing, message] : messages) {

@@ -120,8 +120,9 @@ TEST_F(Beaker, OnlyStrongAcidBringsOutTheCodes) {
 TEST_F(Beaker, EachLiquidHasItsOwnEffectOnAPlate) {
   carry({kBeaker, 119});
   const std::pair<beaker::Content, metal::Pattern> dips[] = {
-      {beaker::Water, metal::AsFound},      {beaker::SulphuricAcid, metal::Blackened}, {beaker::Red, metal::Blackened},
-      {beaker::AceticAcid, metal::AsFound}, {beaker::DiluteAcid, metal::Etched},       {beaker::SulphuricAcid, metal::Etched},
+      {beaker::Water, metal::AsFound},     {beaker::SulphuricAcid, metal::Blackened},
+      {beaker::Red, metal::Blackened},     {beaker::AceticAcid, metal::AsFound},
+      {beaker::DiluteAcid, metal::Etched}, {beaker::SulphuricAcid, metal::Etched},
       {beaker::AceticAcid, metal::Etched}};
   for (const auto& [content, pattern] : dips) {
     item(kBeaker).zt = content;

@@ -17,7 +17,6 @@ namespace {
 /// The first doors of the passages that the gold ring's three numbers open.
 constexpr std::array kRingPassages{301, 303, 305};
 constexpr int kKeysOnRing = 10;
-constexpr int kBlueKey = 89;
 
 /// A numbered tooth in a badge. It bears the name and the picture of whichever badge it holds.
 class CombinedKey final : public Item {

@@ -78,7 +78,8 @@ void _5_ItemPlot::build(int scene) {
     case kFirstRecipeFailed:
     case kSecondRecipeFailed: return write({tell("缺少" + missing_)});
     case kCompounded: return write({pic("黑屏"), dots(1), clear(), hook(), tell("【配制成功！】")});
-    case kCoinsReady: return write({tell("【三个铜板已就绪，要进行占卜吗？】"), choice({"开始占卜", "取消占卜"}), jump()});
+    case kCoinsReady:
+      return write({tell("【三个铜板已就绪，要进行占卜吗？】"), choice({"开始占卜", "取消占卜"}), jump()});
     case kCoinsThrown: return write({choice({"继续占卜", "结束占卜"}), jump()});
     case kCoinRules:
       return write({

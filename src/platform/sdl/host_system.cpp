@@ -28,6 +28,8 @@ std::string HostSystem::clipboard() const {
 }
 
 void HostSystem::setCursor(Cursor cursor) {
+  if (std::exchange(shape_, cursor) == cursor) return;
+  SDL_ShowCursor(cursor == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
   Owned<SDL_Cursor> next(SDL_CreateSystemCursor(cursor == Cursor::Hand   ? SDL_SYSTEM_CURSOR_HAND
                                                 : cursor == Cursor::Text ? SDL_SYSTEM_CURSOR_IBEAM
                                                                          : SDL_SYSTEM_CURSOR_ARROW));

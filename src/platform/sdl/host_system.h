@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <utility>
 
 #include "platform/sdl/handles.h"
 #include "platform/system.h"
@@ -20,6 +21,7 @@ class HostSystem final : public System {
 
  private:
   std::mt19937_64 generator_{std::random_device()()};
+  Cursor shape_ = Cursor::Arrow;
   Owned<SDL_Cursor> cursor_;
 };
 
