@@ -18,6 +18,7 @@ constexpr Point kMessageBar{300, 490};
 void settle(Player& player) {
   player.playScene();
   player.waitUntil([] { return Main::zt == Main::Exploring || Main::zt == Main::Inspecting; });
+  player.waitFrames(1);
 }
 
 /// Clicks the middle of the ring of the tip box that is up, which must say this.
