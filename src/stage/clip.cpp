@@ -235,6 +235,17 @@ Clip Clip::addPhoto(Bytes jpeg, const Rect& box) const {
   return node_ ? addTo(*node_, std::make_shared<Node>(Node::Panel{box, DrawCommand::Photo{std::move(jpeg)}})) : Clip();
 }
 
+Clip Clip::addStill(const Clip& part) const {
+  if (!node_ || !part) return {};
+  DisplayList still = paint(*part.node());
+  const Matrix fromStage = node_->stageMatrix().inverse().value_or(Matrix());
+  for (DrawCommand& command : still) {
+    command.transform = fromStage * command.transform;
+    command.clip = fromStage(command.clip);
+  }
+  return addTo(*node_, std::make_shared<Node>(std::move(still)));
+}
+
 void Clip::remove() const {
   if (node_) node_->remove();
 }

@@ -132,6 +132,8 @@ class Clip {
   Clip addRect(const Rect& box, Color color) const;
   /// Bytes that are no JPEG show nothing.
   Clip addPhoto(Bytes jpeg, const Rect& box) const;
+  /// A picture of `part` as it looks now, and where it is now. It has no shape.
+  Clip addStill(const Clip& part) const;
   /// For good; the handles to it stay safe.
   void remove() const;
   /// Above all its siblings.

@@ -51,7 +51,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Rect box;
     std::variant<DrawCommand::Fill, DrawCommand::Photo> content;
   };
-  using Content = std::variant<Movie, const art::Drawing*, Field, Panel>;
+  using Content = std::variant<Movie, const art::Drawing*, Field, Panel, DisplayList>;
 
   explicit Node(Content content) : content(std::move(content)) {}
   Node(const Node&) = delete;

@@ -39,6 +39,12 @@ void paintContent(const Node& node, const Inherited& state, DisplayList& list) {
     }
   } else if (const auto* panel = std::get_if<Node::Panel>(&node.content)) {
     std::visit([&](const auto& content) { draw(content, panel->box); }, panel->content);
+  } else if (const auto* still = std::get_if<DisplayList>(&node.content)) {
+    for (const DrawCommand& frozen : *still) {
+      list.push_back({frozen.content, frozen.box, state.transform * frozen.transform,
+                      state.clip.intersection(state.transform(frozen.clip)), combined(state.tint, frozen.tint),
+                      state.alpha * frozen.alpha});
+    }
   }
 }
 

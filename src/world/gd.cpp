@@ -5,7 +5,6 @@
 #include "juqing/plot.h"
 #include "shell/main_screen.h"
 #include "shell/sounds.h"
-#include "stage/stage.h"
 #include "world/door.h"
 #include "world/move_ai.h"
 #include "world/room.h"
@@ -20,7 +19,6 @@ constexpr int kStepsOut = 8;
 constexpr int kTickInMs = 30;
 constexpr int kTickOutMs = 20;
 constexpr double kFadePerStep = 0.1;
-constexpr int kSnapshotQuality = 90;
 
 Color colorOf(Fade fade) {
   constexpr Color kDarkRed = 0x990000;
@@ -51,11 +49,12 @@ Point centreOf(int door) {
   return (shown.empty() ? kSceneBox : shown).centre();
 }
 
-Bytes captureScene() {
+/// Lays a picture of the scene, without its title, over the scene.
+Clip freezeScene() {
   const Clip title = Main::scene()["t_room"];
   const bool titled = title.visible();
   title.hide();
-  Bytes picture = stage().capture(Main::scene(), Main::kViewArea, kSnapshotQuality);
+  Clip picture = Main::scene().addStill(Main::scene());
   title.setVisible(titled);
   return picture;
 }
@@ -82,9 +81,9 @@ Gd::Gd(int door)
 }
 
 void Gd::coverView(const DoorRecord& crossed) {
-  Bytes picture = captureScene();
+  snapshot_ = keep(freezeScene());
   backdrop_ = keep(Main::scene().addRect(kSceneBox, colorOf(crossed.fade)));
-  snapshot_ = keep(Main::scene().addPhoto(std::move(picture), kSceneBox));
+  snapshot_.raise();
   Main::MC["bg.mc"].setFlatTint(colorOf(crossed.fade));
   Main::MC["bg"].setAlpha(0);
   Main::MC["fx"].setAlpha(0);

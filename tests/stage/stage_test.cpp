@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "stage/library.h"
 #include "support/base/fake_platform.h"
 #include "support/base/messages.h"
@@ -209,6 +211,15 @@ TEST_F(StageTest, FadesTakeTheirTicksExactlyAndAreClampedOnlyWhenDrawn) {
   room.setAlpha(1.5);
   EXPECT_EQ(room.alpha(), 1.5);
   EXPECT_EQ(stage.displayList().front().alpha, 1);
+}
+
+TEST_F(StageTest, AStillKeepsWhatAPartLookedLike) {
+  room.moveTo({7, 9});
+  const DisplayList before = stage.displayList();
+  room.addStill(room);
+  room.gotoAndStop(3);
+  const DisplayList after = stage.displayList();
+  EXPECT_THAT(std::span(after).last(before.size()), testing::ElementsAreArray(before));
 }
 
 TEST_F(StageTest, ADraggedPartKeepsItsGripAndItsLimits) {

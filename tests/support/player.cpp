@@ -24,7 +24,7 @@ const Library& bakedLibrary() {
   return library;
 }
 
-Player::Player(Options options) {
+Player::Player(Options options) : store_(options.store ? *options.store : platform.store) {
   platform.system.generator.seed(options.seed);
   platform.system.phone = options.phone;
   restart();
@@ -34,11 +34,12 @@ Player::~Player() = default;
 
 void Player::restart() {
   program_.reset();
-  platform.store.flushChanged();
+  store_.flushChanged();
   platform.store.restart();
   platform.audio.playing.clear();
   platform.system.exited = false;
-  program_ = std::make_unique<Program>(platform, bakedLibrary());
+  program_ =
+      std::make_unique<Program>(Platform{platform.renderer, platform.audio, store_, platform.system}, bakedLibrary());
 }
 
 Clip Player::find(std::string_view path) const {

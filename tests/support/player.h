@@ -26,6 +26,8 @@ class Player {
   struct Options {
     unsigned seed = 1;
     bool phone = false;
+    /// In place of the records in memory.
+    Store* store = nullptr;
   };
 
   /// Starts the program, which shows the title.
@@ -112,6 +114,7 @@ class Player {
  private:
   Point aimAtItem(int item);
 
+  Store& store_;
   std::unique_ptr<Program> program_;
 };
 

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch folder and tries the real program there: how it refuses to start, the way from the
+# title to the menu in a real window, and how it ends. Usage: xvfb-run -s '-screen 0 1275x750x24' run.sh BUILD_FOLDER
+set -euo pipefail
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -9 "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+cd "$scratch"
+export XDG_DATA_HOME=$scratch/home
+unset WAYLAND_DISPLAY
+
+fail() {
+  echo "window test: $*" >&2
+  cat stderr >&2
+  exit 1
+}
+
+refuses() {
+  local reason=$1 status=0
+  shift
+  timeout 20 "$@" 2>stderr || status=$?
+  [[ $status == 1 && $(wc -l <stderr) == 1 ]] && grep -q "$reason" stderr || fail "expected exit 1 and one line about the $reason"
+}
+
+start() {
+  # A background job would otherwise ignore SIGINT.
+  env --default-signal=INT installed/merrowin 2>stderr &
+  game=$!
+}
+
+ends_on() {
+  kill "-$1" "$game"
+  wait "$game" || fail "SIG$1 did not end it cleanly"
+  game=
+  [[ ! -s stderr ]] || fail "it complained"
+}
+
+# Takes stage coordinates.
+click() { xdotool mousemove $(($1 * 3 / 2)) $(($2 * 3 / 2)) click 1; }
+
+# Waits until the window looks like this frame of this symbol.
+await() {
+  "$build/clipview" "$1" "$2" --png expected.png >/dev/null
+  local deadline=$((SECONDS + 120)) difference
+  while ((SECONDS < deadline)); do
+    import -window root shown.png
+    difference=$(convert expected.png shown.png -alpha off -resize '85x50!' -compose difference -composite \
+      -threshold 12% -format '%[fx:round(1000*mean)]' info:)
+    ((difference > 8)) || return 0
+    sleep 0.3
+  done
+  fail "the window never showed frame $2 of $1"
+}
+
+cmake --install "$build" --prefix installed >/dev/null
+mkdir bare && cp installed/merrowin bare/
+refuses display env -u DISPLAY installed/merrowin
+refuses data bare/merrowin
+
+start
+await ui/title 1
+click 234 350
+click 425 250
+await ui/front/startup 134
+click 425 416
+await ui/menu 1
+click 180 222
+ends_on TERM
+grep -q password36 home/quorvel3/merrowin/qvl3_0.json || fail "the settings were not written"
+
+start
+await ui/title 1
+ends_on INT
+echo "window test: from the title to the menu, and out again"
