@@ -34,8 +34,8 @@ Vec3 beamShaft(const Tracer& tracer, const Light& light, const Ray& ray, float d
     const float t = mix(span.from, span.to, (step + dither) / kSteps);
     const Vec3 p = local.at(t);
     if (tracer.shadowed({ray.at(t), -light.along}, p.y)) continue;
-    sum +=
-        (.25f + 1.5f * ramp(.3f, .75f, smoothNoise(p.x / 13 + p.z / 40, p.z / 45))) * ramp(kLength, -kLength / 3, p.y) * ramp(kClearAir / 2, kClearAir, t);
+    sum += (.25f + 1.5f * ramp(.3f, .75f, smoothNoise(p.x / 13 + p.z / 40, p.z / 45))) *
+           ramp(kLength, -kLength / 3, p.y) * ramp(kClearAir / 2, kClearAir, t);
   }
   return light.color * (sum / kSteps * std::clamp(span.to - span.from, 0.f, 150.f) * kBeamDust * light.shaft);
 }

@@ -45,7 +45,8 @@ void Builder::place(const Statement& statement, Arguments arguments, Context out
   arguments.option("seed");  // It has done its work by being part of the line.
   const auto prop = props_.find(statement.command);
   const bool fixture = prop != props_.end() && prop->second->command == "fixture";
-  const bool solid = !fixture && !Tags{"group", "hole", "pit", "decal", "text", "stroke", "tube"}.contains(statement.command);
+  const bool solid =
+      !fixture && !Tags{"group", "hole", "pit", "decal", "text", "stroke", "tube"}.contains(statement.command);
 
   for (const Frame& mirror : mirrors(arguments)) {
     Context context = outer;
