@@ -39,18 +39,19 @@ ends_on() {
 # Takes stage coordinates.
 click() { xdotool mousemove $(($1 * 3 / 2)) $(($2 * 3 / 2)) click 1; }
 
-# Waits until the window looks like this frame of this symbol.
+# await SYMBOL FRAME [COMMAND...]: waits until the window looks like that frame, running the command meanwhile.
 await() {
   "$build/clipview" "$1" "$2" --png expected.png >/dev/null
-  local deadline=$((SECONDS + 120)) difference
+  local deadline=$((SECONDS + 75)) difference
   while ((SECONDS < deadline)); do
     import -window root shown.png
     difference=$(convert expected.png shown.png -alpha off -resize '85x50!' -compose difference -composite \
       -threshold 12% -format '%[fx:round(1000*mean)]' info:)
     ((difference > 8)) || return 0
+    "${@:3}"
     sleep 0.3
   done
-  fail "the window never showed frame $2 of $1"
+  fail "the window never showed frame $2 of $1: $difference thousandths differ"
 }
 
 cmake --install "$build" --prefix installed >/dev/null
@@ -62,10 +63,7 @@ start
 await ui/title 1
 click 234 350
 click 425 250
-await ui/front/startup 134
-click 425 416
-await ui/menu 1
-click 180 222
+await ui/menu 1 click 425 416 # The notice's button, whenever it appears.
 ends_on TERM
 grep -q password36 home/quorvel3/merrowin/qvl3_0.json || fail "the settings were not written"
 
