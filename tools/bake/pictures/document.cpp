@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "brushwork.h"
 #include "drop_shadows.h"
 #include "files.h"
 #include "repeats.h"
@@ -68,6 +69,7 @@ Document loadDocument(const std::filesystem::path& file, const std::vector<std::
   expandRepeats(document.root, file, symbols, problems);
   resolveStyles(document.root, file, problems);
   spellOutDropShadows(document.root);
+  spellOutBrushwork(document.root, file, problems);
   return document;
 }
 
