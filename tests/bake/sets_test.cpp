@@ -48,8 +48,10 @@ TEST_F(Sets, MistakesNameTheirLine) {
       {"prop p\n  p\np", "a.set:5: a prop uses itself without end"},
       {"prop p n=0\n  ball 1/n #fff\np", "a.set:5: division by zero in '1/n'\n  used at "},
       {"camera 2 with=lid", "a.set:4: no tag 'lid'"}};
-  for (const auto& [lines, message] : cases)
-    EXPECT_THAT([this, text = lines] { build(text); }, testing::ThrowsMessage<sets::Error>(HasSubstr(message)));
+  for (const auto& [lines, message] : cases) {
+    const auto attempt = [this, text = lines] { build(text); };
+    EXPECT_THAT(attempt, testing::ThrowsMessage<sets::Error>(HasSubstr(message)));
+  }
 }
 
 TEST_F(Sets, ThingsStandClearOfTheirWallAndOnTheirParent) {
@@ -98,7 +100,7 @@ TEST_F(Sets, ACutOutOverTheBackdropIsThePictureWithTheThingInIt) {
 TEST_F(Sets, PartsTakeTheirPlaceAndShapeFromTags) {
   write(
       "hole 100 100 60 back=#000 @north,150,150 tag=duct\n"
-      "box 40 1 400 #888 @north,190\n"
+      "box 40 8 400 #888 @north,190\n"
       "spot 2 @north,450,200 tag=pin\n");
   art.draw("room", R"svg(<g data-set="a" data-camera="1">
       <g data-name="duct" data-over="duct"/><g data-name="pin" data-over="pin"/>
