@@ -83,6 +83,23 @@ TEST(BakedDrawings, AFilterIsNotCutOffHoweverFarItReaches) {
   EXPECT_EQ(list.at(2).box, (Rect{0, 0, 25, 10}));
 }
 
+TEST(BakedDrawings, ABrushStrokeSwellsAndACelKeepsItsShadingInside) {
+  Studio studio;
+  studio.draw("a", R"svg(
+    <path data-name="leaf" d="M10 20H90" data-brush="20"/>
+    <path data-name="limb" d="M20 50H80" data-brush="20 8" data-cel="2 2"/>
+    <g data-name="cel" data-cel=""><rect x="10" y="70" width="20" height="20"/><rect width="99" height="99"/></g>)svg");
+  const Clip art = studio.open("a");
+
+  EXPECT_TRUE(art["leaf"].hit({50, 28}));
+  EXPECT_FALSE(art["leaf"].hit({14, 25}));
+  EXPECT_EQ(art["limb"].bounds(), (Rect{10, 40, 74, 20}));
+  EXPECT_EQ(art["cel"].bounds(), (Rect{10, 70, 20, 20}));
+
+  studio.draw("a", R"svg(<path d="M0 0A5 5 0 0 0 9 9" data-brush="2"/>)svg");
+  EXPECT_THAT(studio.bake().mistakes, testing::ElementsAre(testing::HasSubstr("a.svg:2")));
+}
+
 TEST(BakedDrawings, AGroupsClipPathCutsItsPartsWhereItWasDrawn) {
   Studio studio;
   studio.draw("a", R"svg(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "sets/mesh.h"
 #include "words.h"
@@ -89,12 +90,22 @@ Element with(Element element, std::initializer_list<std::pair<const char*, std::
   return element;
 }
 
+/// The group takes over the shape's id and structure, which then stand for the shading too.
+Element groupRound(Element shape) {
+  Element group{.tag = "g", .line = shape.line};
+  for (const auto& [name, value] : std::exchange(shape.attributes, {})) {
+    (name == "id" || name.starts_with("data-") ? group : shape).set(name, value);
+  }
+  group.children = {std::move(shape)};
+  return group;
+}
+
 /// The cel becomes its shape's fill, then whatever lies inside it, then the shape's outline.
 void shade(Element& cel, const std::string& clipId) {
   const std::vector<double> depth = parseNumbers(cel.get("data-cel"));
   if (!depth.empty() && depth.size() != 2) throw BadValue("a cel's shade is given as x and y");
   cel.erase("data-cel");
-  if (cel.tag != "g") cel = {.tag = "g", .children = {cel}, .line = cel.line};
+  if (cel.tag != "g") cel = groupRound(cel);
   if (cel.children.empty()) throw BadValue("a cel starts with its shape");
 
   const Element flat = with(cel.children.front(), {{"stroke", "none"}});
