@@ -15,6 +15,12 @@ Clip Miti::spot() const { return Main::view().find("s_m", index); }
 
 Clip Miti::label() const { return Main::view().find("t_m", index); }
 
+std::vector<Clip> Miti::faces() const {
+  std::vector<Clip> present{area(), spot()};
+  std::erase_if(present, [](const Clip& clip) { return !clip; });
+  return present;
+}
+
 void Miti::f_canShow() {
   (spot() ? spot() : area()).setVisible(canShow);
   label().setVisible(canShow);
@@ -75,8 +81,10 @@ bool Miti::exploring() { return Main::zt == Main::Exploring && !heldItem(); }
 
 void Miti::say(std::string_view message, std::string_view sound) {
   Main::say(message);
-  if (!sound.empty()) Sounds::f_sound(sound);
+  if (!sound.empty()) play(sound);
 }
+
+void Miti::play(std::string_view sound) { Sounds::f_sound(sound); }
 
 void Miti::openPassage(int door) {
   Main::door().openPassage(door);

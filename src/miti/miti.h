@@ -68,6 +68,8 @@ class Miti {
   Clip spot() const;
   /// `t_m<index>`: a clue or sign that belongs to the puzzle.
   Clip label() const;
+  /// The area and the spot, as far as the view has them, for a puzzle that is drawn alike on both.
+  std::vector<Clip> faces() const;
 
   /// The puzzle that the current release landed on, or -1.
   static inline int now_miti = -1;
@@ -110,6 +112,7 @@ class Miti {
 
   /// Shows markup in the message line, and plays the effect if one is named.
   static void say(std::string_view message, std::string_view sound = {});
+  static void play(std::string_view sound);
   /// Opens both sides of the passage that this door belongs to, and redraws the view.
   static void openPassage(int door);
   /// The item in the player's hand, or null.

@@ -1,5 +1,20 @@
 #include "miti/puzzles.h"
 
+#include "miti/games/adder.h"
+#include "miti/games/bookshelf.h"
+#include "miti/games/candle_hunt.h"
+#include "miti/games/card_table.h"
+#include "miti/games/claw_crane.h"
+#include "miti/games/hexagon.h"
+#include "miti/games/latin_grid.h"
+#include "miti/games/memory_match.h"
+#include "miti/games/number_glyphs.h"
+#include "miti/games/queen_bars.h"
+#include "miti/games/sliding_blocks.h"
+#include "miti/games/terminal.h"
+#include "miti/games/trend_chart.h"
+#include "miti/games/two_faced_box.h"
+#include "miti/games/xiangqi.h"
 #include "miti/miti.h"
 #include "world/world_keeper.h"
 
@@ -18,7 +33,23 @@ class MitiGeneric final : public Miti {
 
 std::unique_ptr<Miti> makePuzzle(int index) {
   switch (index) {
+    case 4: return std::make_unique<_4_WaWa>();
+    case 26: return std::make_unique<_26_Poker>();
+    case 29: return std::make_unique<_29_ZST>();
+    case 35: return std::make_unique<_35_HuaRongDao>();
+    case 37: return std::make_unique<_37_FourQueens>();
+    case 38: return std::make_unique<_38_SixQueens>();
+    case 39: return std::make_unique<_39_Xiangqi>();
     case 57: return std::make_unique<_57_World>();
+    case 63: return std::make_unique<_63_BookShelf>();
+    case 76: return std::make_unique<_76_ShuDu>();
+    case 77: return std::make_unique<_77_BrainFKInterpreter>();
+    case 78: return std::make_unique<_78_4L>();
+    case 88: return std::make_unique<_88_FindCoin>();
+    case 90: return std::make_unique<_90_XXL>();
+    case 96: return std::make_unique<_96_NumberPazzle>();
+    case 102: return std::make_unique<_102_YYY>();
+    case 104: return std::make_unique<_104_6B>();
     default: return std::make_unique<MitiGeneric>(index);
   }
 }
