@@ -41,7 +41,7 @@ Clip portraitSlot(int slot) {
 void dress(const Clip& slot, const entry::Portrait& portrait) {
   slot.gotoAndStop(portrait.character + 1);
   const Clip face = slot.find("mc");
-  if (face.hasLabel(portrait.expression)) face.gotoAndStop(portrait.expression);
+  face.gotoAndStop(portrait.expression);
   face.find("mc").gotoAndStop(portrait.outfit > 0 ? portrait.outfit : Plot::now_dress.at(portrait.character));
 }
 
@@ -69,7 +69,7 @@ void showChapterCard() {
 }
 
 void showLabel(const std::string& label) {
-  picture().gotoAndStop(picture().hasLabel(label) ? label : kDarkGround);
+  picture().gotoAndStop(label);
   if (label == "章节") showChapterCard();
   if (label == "黑幕" || label == "白幕") Main::say(".");
 }
