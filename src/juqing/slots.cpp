@@ -1,7 +1,9 @@
 #include "juqing/plot.h"
 #include "juqing/scripts/begin.h"
 #include "juqing/scripts/begin_tips.h"
+#include "juqing/scripts/dj_plot.h"
 #include "juqing/scripts/item_plot.h"
+#include "juqing/scripts/miti_plot.h"
 #include "juqing/scripts/nest.h"
 
 namespace merrowin {
@@ -21,7 +23,9 @@ class JuqingGeneric final : public Plot {
 std::unique_ptr<Plot> makePlot(int slot) {
   switch (slot) {
     case Plot::kOpening: return std::make_unique<_0_Begin>();
+    case Plot::kHints: return std::make_unique<_4_MitiPlot>();
     case Plot::kItemUse: return std::make_unique<_5_ItemPlot>();
+    case Plot::kAssist: return std::make_unique<_6_DjPlot>();
     case Plot::kTutorial: return std::make_unique<_9_BeginTips>();
     case Plot::kWarehouse: return std::make_unique<_36_Nest>();
     default: return std::make_unique<JuqingGeneric>(slot);

@@ -45,6 +45,7 @@ bool matchesPuzzle(const Value& record, Point at) {
 
 void GetTips::show(Point at) {
   std::exchange(mitiTips, Clip()).remove();
+  std::exchange(djTips, Clip()).remove();
   if (Main::zt != Main::Exploring && Main::zt != Main::Resuming) return;
   for (const Value& record : arr.list()) {
     if (record.size() == kItemRecordSize ? !matchesItem(record) : !matchesPuzzle(record, at)) continue;
@@ -66,7 +67,7 @@ Shape GetTips::logShape() {
 
 void GetTips::reset() {
   arr = Value::emptyList();
-  mitiTips = Clip();
+  mitiTips = djTips = Clip();
   index = -1;
 }
 

@@ -18,6 +18,8 @@ class GetTips {
 
   /// The icon on screen, or a missing clip.
   static inline Clip mitiTips;
+  /// The button for assisted solving, which is removed likewise. Nothing in this chapter makes one.
+  static inline Clip djTips;
   /// The scene that goes with the icon.
   static inline int index = -1;
 

@@ -5,7 +5,7 @@
 
 #include "item/item.h"
 #include "item/wpl.h"
-#include "miti/miti.h"
+#include "miti/locks/suit_panel.h"
 #include "shell/main_screen.h"
 #include "shell/sounds.h"
 #include "world/door.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr int kScenes = 35;
 /// Each stands for one bit of `re[2]`, lowest first.
 constexpr std::array kBoys{cast::Daming, cast::Weichen};
-constexpr int kDemoCell = 6;
-constexpr int kCellValues = 5;
 
 void setPassages(std::initializer_list<int> doors, DoorState state) {
   for (const int door : doors) Main::door().setPassage(door, state);
@@ -107,12 +105,7 @@ void _36_Nest::rebuildStick(items::stick::State state) {
   Wpl::subItem(items::kStick);
 }
 
-void _36_Nest::stepPanelCell() {
-  Miti& panel = Main::miti(kSuitPanel);
-  panel.re_arr.at(kDemoCell) = (panel.re_arr[kDemoCell].integer() + 1) % kCellValues;
-  panel.showMiti();
-  Sounds::f_sound("btn1");
-}
+void _36_Nest::stepPanelCell() { Main::miti<_114_PokerDecor>(kSuitPanel).tryOneKey(); }
 
 bool _36_Nest::taken(int item) { return Main::item(item).taken(); }
 

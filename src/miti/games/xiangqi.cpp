@@ -5,6 +5,7 @@
 
 #include "juqing/movie/change.h"
 #include "miti/games/queen_bars.h"
+#include "miti/scenery/hidden_items.h"
 #include "shell/main_screen.h"
 
 namespace merrowin {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kColumns = 9;
-constexpr int kHidingPlaces = 56;
+constexpr int kLockedCabinet = 0;
 
 /// A piece is 1 to 7 for red and 11 to 17 for black.
 constexpr int kEmpty = 0;
@@ -119,7 +120,7 @@ bool _39_Xiangqi::ff_re() { return Main::miti(_38_SixQueens::kIndex).zt == Queen
 
 void _39_Xiangqi::f_ok() {
   zt = Solved;
-  Main::miti(kHidingPlaces).re_arr.at(0) = 0;
+  Main::miti(_56_HiddenItem::kIndex).re_arr.at(kLockedCabinet) = _56_HiddenItem::Full;
   say("谜题已解开。", "on");
   // The cut-away ends in free exploration, which a close-up left open would block.
   closeCloseUp();

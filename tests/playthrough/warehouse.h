@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "support/player.h"
+
+namespace merrowin {
+
+/// The warehouse, chapter by chapter, as someone plays it who knows the way but reads every drawn code off the screen.
+class Walkthrough {
+ public:
+  /// `afterScene` runs whenever a scene has ended and the player is free again.
+  explicit Walkthrough(Player& player, std::function<void()> afterScene = {})
+      : player_(player), afterScene_(std::move(afterScene)) {}
+
+  void start();
+  void mendTheMirror();
+  void fishInTheWell();
+  void reachTheGuardRoom();
+  void takeTheSilverRing();
+  void ambushTheBoss();
+  void readTheKeyNumbers();
+  void freeTheOthers();
+  /// From the corridor and back to it: washes the mud off the well's wall and reads the calendar under it.
+  void uncoverTheCalendar();
+  void exposeTheGang();
+  void escape();
+  void tryAWrongKey();
+
+  /// Everything before the choice of a key.
+  void getTheGoldRing();
+  /// Everything, with the achievement.
+  void playToTheEscape();
+
+ private:
+  void settle();
+  void act(std::string_view part);
+  void nudge();
+  void use(int item, std::string_view part);
+  /// Walks by arrows and hotspots to that camera of the room.
+  void face(int cam);
+  void cross(int cam, int door);
+  void enterSewerFromCell(int cell);
+  void backToTheSewer();
+
+  std::vector<int> readMarkers() const;
+  void setWheels(const std::vector<int>& angles);
+  void pickKey(int ring, int door, int number);
+  void readCalendar();
+  void arrangeMagnets();
+
+  Player& player_;
+  std::function<void()> afterScene_;
+  std::vector<int> opening_;
+  std::vector<int> closing_;
+  std::vector<int> keyNumbers_;
+  /// For each day of September and for each magnet, the thick line that it belongs to, or 0.
+  std::vector<int> lineOfDay_;
+  std::vector<int> lineOfMagnet_;
+};
+
+}  // namespace merrowin
