@@ -80,11 +80,12 @@ SaveKey each(std::string_view name, const auto& registry, auto read, auto shape,
             for (const auto& member : registry) list.push(read(*member));
             return list;
           },
-          Shape::tuple(std::move(shapes)),
+          Shape::tuple(shapes),
           [&registry, restore](const Value& list) {
             int index = 0;
             for (const auto& member : registry) restore(*member, list[index++]);
-          }};
+          },
+          shapes};
 }
 
 template <class Member, class T>

@@ -15,6 +15,8 @@ struct SaveKey {
   Shape shape;
   /// For a value that fits the shape. It sets state and draws nothing.
   std::function<void(const Value&)> restore;
+  /// For a list by registry member: the shape of each entry, so that a message can say whose is at fault.
+  std::vector<Shape> members{};
 };
 
 /// The 67 keys in the order of the record. They refer to the registries that `Main` holds now.

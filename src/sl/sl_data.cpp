@@ -30,14 +30,11 @@ std::optional<std::string> contradiction(const Record& record) {
   return std::nullopt;
 }
 
-/// Names the entry at fault, where the game's own value with that one entry put in shows it.
+/// The key's name, with the number of the first registry member whose entry is at fault.
 std::string locate(const SaveKey& key, const Value& found) {
-  const Value own = key.read();
-  if (own.size() == found.size() && key.shape.fits(own)) {
+  if (found.size() == std::ssize(key.members)) {
     for (int i = 0; i < found.size(); ++i) {
-      Value probe = own;
-      probe.at(i) = found[i];
-      if (!key.shape.fits(probe)) return std::string(key.name) + "[" + std::to_string(i) + "]";
+      if (!key.members[i].fits(found[i])) return std::string(key.name) + "[" + std::to_string(i) + "]";
     }
   }
   return std::string(key.name);
