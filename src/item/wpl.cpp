@@ -77,7 +77,11 @@ void Wpl::f_load(int who) {
   for (const int item : get()) {
     if (item != items::kNone) Main::item(item).get_init(who);
   }
-  if (now_wpl != -1) bar()["js"].gotoAndStop(now_wpl + 1);
+  if (now_wpl != -1) {
+    const Clip face = bar()["js"];
+    face.gotoAndStop(now_wpl + 1);
+    if (const Clip outfit = face.find("mc.mc")) outfit.gotoAndStop(Plot::now_dress.at(now_wpl));
+  }
   showItem();
 }
 

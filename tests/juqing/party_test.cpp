@@ -63,6 +63,7 @@ TEST(Zodiac, ChangesAfterEachSignsLastDay) {
 
 TEST_F(Card, OpensFromTheShownBagsFaceAndPreviewsOutfits) {
   player.click("ranks_mc.mc1");
+  EXPECT_EQ(player.find("wpl.js.mc.mc").frame(), 2);
   player.click("ranks_mc.mc1");
   EXPECT_EQ(player.read("/mc.card.t_name"), "莫大明（幼年）");
   EXPECT_THAT(

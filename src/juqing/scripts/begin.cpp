@@ -81,11 +81,11 @@ void _0_Begin::skipTutorial() {
 
 void _0_Begin::enterRoute() {
   Settings::setOpeningSeen();
+  set_dress(Daming, kChildhoodOutfit, kChildhoodOutfit);
   Wpl::changeWpl();
   Album::p.clear();
   Line::lineChange = true;
   Line::part = Line::kChapterPart;
-  set_dress(Daming, kChildhoodOutfit, kChildhoodOutfit);
   Main::plot<_36_Nest>(kWarehouse).prepare(power[Daming]);
   power[Daming] = kChildsStamina;
   Main::world = worlds::kPast;
