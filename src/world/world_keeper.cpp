@@ -7,6 +7,7 @@
 #include "item/wpl.h"
 #include "juqing/line.h"
 #include "juqing/plot.h"
+#include "miti/scenery/switches.h"
 #include "shell/main_screen.h"
 #include "world/dates.h"
 #include "world/door.h"
@@ -23,7 +24,6 @@ constexpr int kApartmentRoute = 1;
 constexpr int kHotelRoute = 2;
 
 constexpr int kStarCircles = 1;
-constexpr int kLandscape = 14;
 constexpr int kCoffin = 16;
 constexpr int kMusicBox = 48;
 constexpr int kClock = 49;
@@ -119,9 +119,7 @@ void _57_World::enterNormal() {
 
 void _57_World::enterPast() {
   if (Line::index != kApartmentRoute) keepBag();
-  Miti& landscape = Main::miti(kLandscape);
-  landscape.zt = 0;
-  landscape.re_arr = Value::filled(landscape.re_arr.size(), true);
+  Main::miti<_14_Sight>(_14_Sight::kIndex).makeWhole();
   Main::miti(kGarageLock).zt = 0;
   showItems({68, 87, 106, 151});
 
