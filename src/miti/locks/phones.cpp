@@ -27,7 +27,6 @@ constexpr int kMostChanges = std::numeric_limits<int>::max() - 1;
 constexpr std::size_t kCoinNumberLength = 5;
 /// The days of a year, the minutes of a day and the seconds of a quarter of an hour, as the tariff card has them.
 constexpr int sub[_87_CoinPhone::kCalls] = {365, 1440, 900};
-constexpr int kLastCoinLook = 3;
 
 void releaseKeys(const Clip& phone) {
   for (int key = 0; key < kKeys; ++key) phone.field("b", key).setBackground(std::nullopt);
@@ -114,8 +113,7 @@ void _87_CoinPhone::dial(Point at) {
 void _87_CoinPhone::connect() {
   re = NoCoin;
   ++zt;
-  Item& coin = Main::item(items::kGlowingCoin);
-  coin.zt = std::min(coin.zt + 1, kLastCoinLook);
+  ++Main::item(items::kGlowingCoin).zt;
   say("传输中……", "电话");
   Change::start(index);
 }

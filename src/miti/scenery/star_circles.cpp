@@ -3,7 +3,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
-#include "platform/platform.h"
+#include "shell/game.h"
 #include "shell/main_screen.h"
 #include "world/room.h"
 #include "world/worlds.h"
@@ -58,7 +58,7 @@ SavedShape _1_Tunnel::savedShape() const {
 }
 
 void _1_Tunnel::showMiti() {
-  label().gotoAndStop(platform().system.isPhone() ? 2 : 1);
+  label().gotoAndStop(Game::AND ? 2 : 1);
   if (!area()) return;
   area().setVisible(Main::world == worlds::kNormal || (Main::world == worlds::kPast && Line::index == kApartmentRoute));
   if (Line::index == kHospitalRoute && Line::part == 0 && zt == Untouched && marks()[0] == kNoMark) {

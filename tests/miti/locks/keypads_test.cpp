@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "item/item.h"
+#include "item/wpl.h"
+#include "juqing/plot.h"
+#include "miti/miti.h"
+#include "shell/main_screen.h"
+#include "support/player.h"
+#include "world/door.h"
+#include "world/map.h"
+#include "world/worlds.h"
+
+namespace merrowin {
+namespace {
+
+constexpr std::string_view kWrong = "密码错误。";
+
+std::string areaOf(int puzzle) { return "mc.r.m" + std::to_string(puzzle); }
+
+void openCloseUp(Player& player, int puzzle) {
+  if (!player.sees(areaOf(puzzle))) player.click("mc.r.s_m" + std::to_string(puzzle));
+}
+
+void leaveCloseUp(Player& player) { player.clickAt({60, 400}); }
+
+/// Presses the key `b<c>` for each digit, and the sign key for anything else.
+void type(Player& player, int puzzle, std::string_view keys) {
+  for (const char key : keys) player.click(areaOf(puzzle) + (std::isdigit(key) ? std::string(".b") + key : ".note"));
+}
+
+void give(int item) { Main::item(item).gt(-1, false); }
+
+using Read = std::function<std::string(Player&)>;
+
+Read fixed(const char* keys) {
+  return [keys](Player&) { return keys; };
+}
+
+/// Looks at another view, and comes back.
+std::string readAt(Player& player, int room, int cam, const Read& read) {
+  const View here = Room::view();
+  player.standIn(room, cam);
+  const std::string seen = read(player);
+  player.standIn(here.room, here.cam);
+  return seen;
+}
+
+std::string sumOnDisplay(Player& player) {
+  const std::string shown = player.read("mc.r.m45.show");
+  const std::string sum = std::to_string(std::stoi(shown.substr(0, 5)) + std::stoi(shown.substr(5)));
+  return sum.size() == 4 ? "0" + sum : sum;
+}
+
+std::string lettersOfTheSheet(Player& player) {
+  const std::string title = readAt(player, 17, 4, [](Player& p) { return *p.find("mc.r.t_m55").property("title"); });
+  std::string keys;
+  for (const char letter : title) {
+    for (const char key : std::string("123456789")) {
+      if (player.find(areaOf(55) + ".b" + key).property("letter") == std::string{letter}) keys += key;
+    }
+  }
+  return keys;
+}
+
+std::string dollOrderAsAsked(Player& player) {
+  std::string keys;
+  for (const char letter : player.read("mc.r.m58.show")) keys += "315264"[std::string_view("SAMPLE").find(letter)];
+  return keys;
+}
+
+std::string digitsThatTheBrickLacks(Player&) {
+  std::string keys = "123456789";
+  std::erase_if(keys, [](char key) { return Main::miti(17).re_arr[2].contains(key - '0'); });
+  return keys;
+}
+
+std::string keysOfTheBankCard(Player& player) {
+  const std::string cipher = Main::miti(31).re_arr[3].join();
+  std::string keys;
+  for (const Value& group : Main::miti(31).re.list()) {
+    std::string plain = group.text();
+    for (char& digit : plain) digit = static_cast<char>('1' + cipher.find(digit));
+    for (const char key : std::string("123456789")) {
+      const std::string number = player.read(areaOf(31) + ".b" + key + ".t");
+      if (number == plain || number == std::string(plain.rbegin(), plain.rend())) keys += key;
+    }
+  }
+  return keys;
+}
+
+struct Lock {
+  int puzzle;
+  Player::Start start;
+  Read answer;
+  /// The door that it opens, if any.
+  int door = 0;
+  /// What must have happened before the answer counts.
+  std::function<void(Player&)> meetCondition{};
+  std::function<void()> prepare{};
+  DoorState doorState = DoorState::Open;
+};
+
+void PrintTo(const Lock& lock, std::ostream* out) { *out << "puzzle " << lock.puzzle; }
+
+const Lock kLocks[] = {
+    {6, {.room = 23, .cam = 2}, fixed("6@1")},
+    {17, {.room = 53}, digitsThatTheBrickLacks, 21, [](Player&) { Main::item(items::kClueBrick).get = 1; }},
+    {23, {.room = 34, .items = {items::kShoe}}, fixed("269"), 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
+    {31, {.room = 46, .cam = 12, .items = {items::kBankCard}}, keysOfTheBankCard, 0,
+     [](Player& p) { readAt(p, 45, 1, fixed("")); }},
+    {32, {.room = 43}, fixed("745"), 75, [](Player& p) { readAt(p, 41, 1, fixed("")); }},
+    {43, {.room = 21, .cam = 2}, fixed("972"), 0, [](Player&) { give(items::kPistol); }},
+    {44, {.room = 22, .cam = 2}, fixed("327")},
+    {.puzzle = 45, .start{.room = 23, .cam = 2}, .answer = sumOnDisplay, .door = 55, .doorState = DoorState::Blocked},
+    {54, {.room = 16}, fixed("74269"), 45},
+    {55, {.route = 1, .room = 17}, lettersOfTheSheet, 51},
+    {58, {.room = 121, .world = worlds::kNightmare}, dollOrderAsAsked, 139, [](Player&) { Main::miti(48).re = 1; }},
+    {69, {.room = 116, .cam = 2}, fixed("100377"), 205,
+     [](Player&) {
+       Main::miti(69).re = 123;
+       Plot::pain[6] = 100;
+       Plot::power[6] = 50;
+     }},
+    {70, {.room = 73}, [](Player&) { return Main::item(items::kWoodStrip).re.text(); }, 223,
+     [](Player&) { Main::item(items::kWoodStrip).zt = items::reactant::Soaked; }},
+    {74, {.route = 2, .room = 114}, fixed("02579"), 0, [](Player&) { Main::miti(72).re = {4, 1}; }},
+    {101, {.room = 115}, [](Player&) { return Main::miti(95).re.join(); }, 0, [](Player&) { Main::miti(95).zt = 1; }},
+    {103, {.room = 111, .cam = 2}, fixed("3816"), 189, {}, [] { Main::miti(103).zt = 0; }},
+    {105, {.room = 133}, fixed("678996"), 0, [](Player&) { Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6}; }},
+};
+
+class Keypad : public testing::TestWithParam<Lock> {
+ protected:
+  /// Reads the answer with the lock in sight, types it as `spoil` leaves it, and steps back.
+  void attempt(const std::function<void(std::string&)>& spoil = [](std::string&) {}) {
+    openCloseUp(player, lock.puzzle);
+    std::string keys = lock.answer(player);
+    spoil(keys);
+    openCloseUp(player, lock.puzzle);
+    type(player, lock.puzzle, keys);
+    said = player.message();
+    player.snapshot("keypad" + std::to_string(lock.puzzle));
+    if (Main::zt == Main::CloseUp) leaveCloseUp(player);
+    player.waitUntil([] { return Main::zt == Main::Exploring; });
+  }
+
+  const Lock& lock = GetParam();
+  Player player;
+  std::string said;
+};
+
+TEST_P(Keypad, OpensOnlyToItsAnswerOnceItsConditionIsMet) {
+  player.explore(lock.start);
+  player.playScene();
+  if (lock.prepare) lock.prepare();
+  if (lock.meetCondition) {
+    attempt();
+    EXPECT_EQ(said, kWrong) << "before its condition is met";
+    lock.meetCondition(player);
+  }
+  attempt([](std::string& keys) {
+    std::swap(keys.front(), keys.back());
+    if (keys.front() == keys.back()) keys.front() = keys.front() == '1' ? '2' : '1';
+  });
+  EXPECT_EQ(said, kWrong);
+  EXPECT_EQ(Main::miti(lock.puzzle).zt, 0);
+
+  player.saveRestartAndLoad();
+  attempt();
+  EXPECT_EQ(Main::miti(lock.puzzle).zt, 1);
+  if (lock.door != 0) {
+    EXPECT_EQ(Main::door().state(Door::partner(lock.door)), lock.doorState);
+  }
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(lock.puzzle).zt, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, Keypad, testing::ValuesIn(kLocks),
+                         [](const auto& info) { return "puzzle" + std::to_string(info.param.puzzle); });
+
+TEST(Keypads, ADigitReplacesTheChallengeAndTheSignKeyExtendsIt) {
+  Player player;
+  player.explore({.room = 23, .cam = 2});
+  openCloseUp(player, 45);
+  const std::string challenge = player.read("mc.r.m45.show");
+  type(player, 45, "+");
+  EXPECT_EQ(player.read("mc.r.m45.show"), challenge + "+");
+  player.click("mc.r.m45.clear");
+  EXPECT_EQ(player.read("mc.r.m45.show"), challenge);
+  type(player, 45, "7");
+  EXPECT_EQ(player.read("mc.r.m45.show"), "7");
+}
+
+TEST(Keypads, TheMeetingRoomsTwinTakesThreeNumbersInAnyOrder) {
+  Player player;
+  player.explore({.room = 44, .cam = 2});
+  Main::miti(32).zt = 1;
+  for (const auto& [keys, shown] : {std::pair{"951170264", "2749=C"}, {"170264951", "9472=T"}, {"170170951", "Access"}}) {
+    type(player, 32, keys);
+    EXPECT_EQ(player.read("mc.r.m32.show"), shown);
+  }
+  EXPECT_TRUE(Main::miti(31).re_arr[2].truthy());
+}
+
+TEST(Keypads, TheHoistIsDeadAtFirst) {
+  Player player;
+  player.explore({.room = 111, .cam = 2});
+  type(player, 103, "3816");
+  EXPECT_EQ(player.message(), "机关未启动。");
+  EXPECT_EQ(Main::miti(103).zt, -1);
+}
+
+TEST(KeypadBoxes, TheLidLiftsAtTheNextClickAndFallsWhenLeft) {
+  Player player;
+  player.explore({.room = 22, .cam = 2});
+  openCloseUp(player, 44);
+  type(player, 44, "327");
+  player.click("mc.r.m44");
+  player.snapshot("safe-open");
+  player.click("mc.r.m44.mc1");
+  EXPECT_TRUE(Wpl::f_get(items::kHandbag));
+  leaveCloseUp(player);
+  openCloseUp(player, 44);
+  EXPECT_EQ(player.read("mc.r.m44.t"), "***");
+}
+
+TEST(OnceEachPads, AUsedKeyIsIgnoredAndOutsideTheNormalWorldTheFlatStaysShut) {
+  Player player;
+  player.explore({.route = 1, .room = 16});
+  openCloseUp(player, 54);
+  type(player, 54, "7426999138");
+  EXPECT_EQ(player.message(), "");
+  type(player, 54, "5");
+  EXPECT_EQ(player.message(), kWrong);
+  EXPECT_FALSE(Main::door().isOpen(45));
+}
+
+TEST(OnceEachPads, TheRedDoorsPadRefusesAtTheNinthKey) {
+  Player player;
+  player.explore({.room = 51, .world = worlds::kPast});
+  openCloseUp(player, 92);
+  type(player, 92, "123456789");
+  EXPECT_EQ(player.message(), kWrong);
+}
+
+TEST(RoutePanels, RealCodesAscendAndComeAtLeastEverySixthPress) {
+  Player player;
+  player.explore({.room = 114});
+  Main::miti(74).zt = 1;
+  Main::room().turn();
+  EXPECT_EQ(player.read("mc.r.m74.t"), "0^4^6^7^8");
+  std::set<std::string> real;
+  for (int press = 0; press < 36; ++press) {
+    player.click("mc.r.m74.btn");
+    std::string digits = player.read("mc.r.m74.t");
+    std::erase_if(digits, [](char c) { return !std::isdigit(c); });
+    if (std::ranges::is_sorted(digits)) real.insert(digits);
+  }
+  EXPECT_EQ(real.size(), 6U);
+}
+
+TEST(RoutePanels, ThePortraitsSignsOpenTheCompartmentOnceRevealed) {
+  Player player;
+  player.explore({.route = 6, .room = 116, .cam = 3});
+  Main::miti(100).re = "#!^";
+  type(player, 75, "316");
+  EXPECT_EQ(player.message(), kWrong);
+  Main::miti(100).zt = 1;
+  type(player, 75, "31");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.read("mc.r.m75.t"), "E#!");
+  type(player, 75, "6");
+  player.waitUntil([] { return Main::zt == Main::Exploring; });
+  player.click("mc.r.mm75");
+  EXPECT_TRUE(Wpl::f_get(items::kCardKeyS));
+}
+
+TEST(Phones, TheCoinPhoneKeepsItsCoinUntilTheRightNumber) {
+  Player player;
+  player.explore({.room = 51, .cam = 3, .items = {items::kGlowingCoin}, .world = worlds::kPast});
+  player.click("mc.r.s_m87.mc");
+  type(player, 87, "1");
+  EXPECT_EQ(player.message(), "需要投币。");
+  player.select(items::kGlowingCoin);
+  player.click("mc.r.m87.mc");
+  const int shown = std::stoi(player.read("mc.r.m87.t"));
+  player.snapshot("coin-phone");
+  type(player, 87, "12345");
+  EXPECT_EQ(player.message(), "【空号】");
+  player.click("mc.r.m87.b11");
+  type(player, 87, std::to_string(shown - 365));
+  player.waitUntil([] { return Main::zt == Main::Exploring; });
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(87).zt, 1);
+  EXPECT_EQ(Main::miti(87).re, 0);
+}
+
+TEST(Phones, TheDeskPhoneHangsUpAtTheTenthKey) {
+  Player player;
+  player.explore({.room = 156, .cam = 2});
+  type(player, 81, "123456789");
+  EXPECT_EQ(player.message(), "");
+  type(player, 81, "0");
+  EXPECT_EQ(player.message(), "【空号】");
+}
+
+TEST(BinaryConverter, ConvertsOnlyBinaryOfTenDigitsAtMost) {
+  Player player;
+  player.explore({.room = 12, .cam = 3});
+  const std::pair<std::string_view, std::string_view> steps[] = {
+      {"C", "0"}, {"01101", "1101"}, {"C", "13"}, {"C", "ERROR"}, {"11111111111C", "1023"}, {"E", "0"}};
+  for (const auto& [keys, shown] : steps) {
+    for (const char key : keys) player.click(areaOf(51) + ".b" + key);
+    EXPECT_EQ(player.read("mc.r.m51.screen"), shown);
+  }
+  EXPECT_EQ(Main::miti(51).re_arr[0], (Value{13, true}));
+}
+
+TEST(DoorSelectors, OpenTheLastChoiceAloneAndThenLock) {
+  Player player;
+  player.explore({.room = 23, .cam = 4});
+  Main::miti(27).zt = 0;
+  player.click("mc.r.m27.ok");
+  type(player, 27, "10");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.find("mc.r.m27.b0").frame(), 2);
+  player.click("mc.r.m27.ok");
+  player.waitUntil([] { return Main::zt == Main::Exploring; });
+  type(player, 27, "1");
+  EXPECT_EQ(player.message(), "按键已被锁定，无法操作。");
+  EXPECT_TRUE(Main::door().isOpen(68));
+  EXPECT_FALSE(Main::door().isOpen(69));
+}
+
+TEST(BrickKeypad, TheSolvedDoorFollowsTheBrick) {
+  Player player;
+  player.explore({.room = 53, .items = {items::kSpareBrick}});
+  Main::miti(17).zt = 1;
+  Main::door().openPassage(21);
+  player.click("mc.r.t_m17");
+  EXPECT_TRUE(Wpl::f_get(items::kClueBrick));
+  EXPECT_FALSE(Main::door().isOpen(22));
+  player.click("mc.r.s_m17");
+  EXPECT_EQ(player.message(), "毫无反应，机关未启动。");
+  player.select(items::kSpareBrick);
+  player.click("mc.r.t_m17");
+  EXPECT_TRUE(Main::door().isOpen(22));
+}
+
+}  // namespace
+}  // namespace merrowin
