@@ -6,7 +6,8 @@
 
 namespace merrowin {
 
-/// A calculator that turns binary into decimal. `re_arr` pairs each exercise on its case with whether it was worked out.
+/// A calculator that turns binary into decimal. `re_arr` pairs each exercise on its case with whether it was worked
+/// out.
 class _51_BinaryConvertor final : public Miti {
  public:
   _51_BinaryConvertor();

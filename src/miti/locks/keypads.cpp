@@ -92,7 +92,8 @@ void _32_BaiBan::judge() {
   if (zt == Locked) return DisplayKeypad::judge();
   if (da.size() < kGroupLength * std::size(kFurtherNumbers)) return;
   std::vector<std::string> groups;
-  for (std::size_t start = 0; start < da.size(); start += kGroupLength) groups.push_back(da.substr(start, kGroupLength));
+  for (std::size_t start = 0; start < da.size(); start += kGroupLength)
+    groups.push_back(da.substr(start, kGroupLength));
   if (std::ranges::is_permutation(groups, kFurtherNumbers)) {
     Main::miti<_31_Mask>(_31_Mask::kIndex).noteClueSeen();
     zt = zt == FirstHint ? SecondHint : FirstHint;

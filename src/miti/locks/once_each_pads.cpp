@@ -64,7 +64,8 @@ void _23_BMW::showMiti() {
 }
 
 _54_Password::_54_Password()
-    : DoorCopyingPad(54, {.door = 45, .password = "74269", .success = "密码正确，门禁解除。", .onceOpen = "门禁已解除。"}) {}
+    : DoorCopyingPad(
+          54, {.door = 45, .password = "74269", .success = "密码正确，门禁解除。", .onceOpen = "门禁已解除。"}) {}
 
 void _54_Password::solve(Point at) {
   // A door that is shut in any way leaves the pad open to entry.

@@ -27,7 +27,8 @@ _61_Hui::_61_Hui() : Miti(61) {
 
 SavedShape _61_Hui::savedShape() const {
   std::vector<Shape> doors;
-  for (const int door : kConnectingDoors) doors.push_back(Shape::tuple({Shape::exactly(door), DoorRecord::stateShape()}));
+  for (const int door : kConnectingDoors)
+    doors.push_back(Shape::tuple({Shape::exactly(door), DoorRecord::stateShape()}));
   const Shape plate = Shape::tuple(
       {Shape::integer(items::kFirstMetalPiece, items::kLastMetalPiece), Shape::integer(plates::kSign, plates::kFaces)});
   return {.zt = Shape::integer(Off, On),

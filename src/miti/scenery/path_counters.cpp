@@ -46,7 +46,8 @@ _8_Path::_8_Path() : Miti(8) {
 SavedShape _8_Path::savedShape() const {
   std::vector<Shape> counters{Shape::exactly("")};
   for (const int start : kCounters) counters.push_back(Shape::integer(kLowestCount, start));
-  return {.re = Shape::exactly(kOutside) | Shape::oneOf(Value::listOf(kRooms).list()), .re_arr = Shape::tuple(counters)};
+  return {.re = Shape::exactly(kOutside) | Shape::oneOf(Value::listOf(kRooms).list()),
+          .re_arr = Shape::tuple(counters)};
 }
 
 void _8_Path::showMiti() {

@@ -110,7 +110,10 @@ const Lock kLocks[] = {
     {6, {.room = 23, .cam = 2}, fixed("6@1")},
     {17, {.room = 53}, digitsThatTheBrickLacks, 21, [](Player&) { Main::item(items::kClueBrick).get = 1; }},
     {23, {.room = 34, .items = {items::kShoe}}, fixed("269"), 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
-    {31, {.room = 46, .cam = 12, .items = {items::kBankCard}}, keysOfTheBankCard, 0,
+    {31,
+     {.room = 46, .cam = 12, .items = {items::kBankCard}},
+     keysOfTheBankCard,
+     0,
      [](Player& p) { readAt(p, 45, 1, fixed("")); }},
     {32, {.room = 43}, fixed("745"), 75, [](Player& p) { readAt(p, 41, 1, fixed("")); }},
     {43, {.room = 21, .cam = 2}, fixed("972"), 0, [](Player&) { give(items::kPistol); }},
@@ -119,15 +122,27 @@ const Lock kLocks[] = {
     {54, {.room = 16}, fixed("74269"), 45},
     {55, {.route = 1, .room = 17}, lettersOfTheSheet, 51},
     {58, {.room = 121, .world = worlds::kNightmare}, dollOrderAsAsked, 139, [](Player&) { Main::miti(48).re = 1; }},
-    {69, {.room = 116, .cam = 2}, fixed("100377"), 205,
+    {69,
+     {.room = 116, .cam = 2},
+     fixed("100377"),
+     205,
      [](Player&) {
        Main::miti(69).re = 123;
        Plot::pain[6] = 100;
        Plot::power[6] = 50;
      }},
-    {70, {.room = 73}, [](Player&) { return Main::item(items::kWoodStrip).re.text(); }, 223,
+    {70,
+     {.room = 73},
+     [](Player&) { return Main::item(items::kWoodStrip).re.text(); },
+     223,
      [](Player&) { Main::item(items::kWoodStrip).zt = items::reactant::Soaked; }},
-    {74, {.route = 2, .room = 114}, fixed("02579"), 0, [](Player&) { Main::miti(72).re = {4, 1}; }},
+    {74,
+     {.route = 2, .room = 114},
+     fixed("02579"),
+     0,
+     [](Player&) {
+       Main::miti(72).re = {4, 1};
+     }},
     {101, {.room = 115}, [](Player&) { return Main::miti(95).re.join(); }, 0, [](Player&) { Main::miti(95).zt = 1; }},
     {103, {.room = 111, .cam = 2}, fixed("3816"), 189, {}, [] { Main::miti(103).zt = 0; }},
     {105, {.room = 133}, fixed("678996"), 0, [](Player&) { Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6}; }},
@@ -199,7 +214,8 @@ TEST(Keypads, TheMeetingRoomsTwinTakesThreeNumbersInAnyOrder) {
   Player player;
   player.explore({.room = 44, .cam = 2});
   Main::miti(32).zt = 1;
-  for (const auto& [keys, shown] : {std::pair{"951170264", "2749=C"}, {"170264951", "9472=T"}, {"170170951", "Access"}}) {
+  for (const auto& [keys, shown] :
+       {std::pair{"951170264", "2749=C"}, {"170264951", "9472=T"}, {"170170951", "Access"}}) {
     type(player, 32, keys);
     EXPECT_EQ(player.read("mc.r.m32.show"), shown);
   }
@@ -311,8 +327,8 @@ TEST(Phones, TheDeskPhoneHangsUpAtTheTenthKey) {
 TEST(BinaryConverter, ConvertsOnlyBinaryOfTenDigitsAtMost) {
   Player player;
   player.explore({.room = 12, .cam = 3});
-  const std::pair<std::string_view, std::string_view> steps[] = {
-      {"C", "0"}, {"01101", "1101"}, {"C", "13"}, {"C", "ERROR"}, {"11111111111C", "1023"}, {"E", "0"}};
+  const std::pair<std::string_view, std::string_view> steps[] = {{"C", "0"},     {"01101", "1101"},        {"C", "13"},
+                                                                 {"C", "ERROR"}, {"11111111111C", "1023"}, {"E", "0"}};
   for (const auto& [keys, shown] : steps) {
     for (const char key : keys) player.click(areaOf(51) + ".b" + key);
     EXPECT_EQ(player.read("mc.r.m51.screen"), shown);
