@@ -50,8 +50,7 @@ std::string numbered(std::string_view path, int number) { return std::string(pat
 
 }  // namespace
 
-void Walkthrough::settle() {
-  bool sceneRan = false;
+void Walkthrough::settle(bool sceneRan) {
   do {
     sceneRan |= Plot::now_plot != -1;
     player_.playScene();
@@ -129,12 +128,13 @@ void Walkthrough::pickKey(int ring, int door, int number) {
   use(ring, numbered("mc.r.d", door));
   for (int page = 0; page < std::min((number - 2) / 2, 3); ++page) player_.choose("下一页");
   player_.choose(std::to_string(number) + "#");
-  settle();
+  settle(true);
 }
 
 void Walkthrough::start() {
   playTutorial(player_);
   chooseRoute(player_, 3);
+  settle(true);
 }
 
 void Walkthrough::mendTheMirror() {

@@ -33,7 +33,7 @@ class Walkthrough {
   void playToTheEscape();
 
  private:
-  void settle();
+  void settle(bool sceneRan = false);
   void act(std::string_view part);
   void nudge();
   void use(int item, std::string_view part);
