@@ -151,7 +151,7 @@ class _106_FeiBiao final : public Miti {
     return Main::world == worlds::kPast && Room::cam % 2 == 0 ? Room::cam + 4 : 0;
   }
 
-  /// The scrap paper's six throws, and the six heaps of fruit, whose sizes are rings.
+  /// The scrap paper's six throws, or the same with the dining room's and the corridor's darts one ring further out.
   bool showsAPattern() const {
     std::vector<int> darts = Greeter::range(kHoles);
     std::erase_if(darts, [this](int hole) { return re_arr[hole] == 0; });

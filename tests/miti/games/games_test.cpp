@@ -1,0 +1,362 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "item/ids.h"
+#include "item/item.h"
+#include "item/wpl.h"
+#include "juqing/line.h"
+#include "miti/games/queens.h"
+#include "support/puzzle_test.h"
+#include "world/room.h"
+
+namespace merrowin {
+namespace {
+
+class Games : public PuzzleTest {
+ protected:
+  /// Reads the fixed bars off the screen, and pushes the others to the one solution.
+  void solveQueens(int size, int fixed) {
+    std::vector<int> rows(size);
+    std::iota(rows.begin(), rows.end(), 0);
+    do {
+      std::vector<Square> queens;
+      bool fits = true;
+      for (int bar = 0; bar < size; ++bar) {
+        queens.push_back({rows[bar], bar});
+        fits &= bar >= fixed || player.find(path("bar", bar)).frame() == rows[bar] + 1;
+      }
+      if (fits && allAtPeace(queens)) break;
+    } while (std::next_permutation(rows.begin(), rows.end()));
+    snapshot();
+    for (int bar = fixed; bar < size; ++bar) click("bar", bar, rows[bar]);
+  }
+
+  static int money() { return Main::item(items::kBankCard).re.integer(); }
+  void clickCell(int row, int column) { player.clickAt(player.find(path("map")).toStage({column * 30 + 15.0, row * 30 + 15.0})); }
+  int digit(int row, int column) { return Value(player.read(path("b", row * 6 + column) + ".t")).integer(); }
+  void setDigit(int row, int column, int value) { click("b", row * 6 + column, (value - digit(row, column) + 10) % 10); }
+};
+
+TEST_F(Games, QueensSwitchTheirConsolesOn) {
+  standBefore(37, 24, 3);
+  open();
+  click("bar1");
+  EXPECT_EQ(player.message(), "这排按钮按不动……");
+  solveQueens(4, 2);
+  EXPECT_EQ(player.find(path("seg2.C1")).flatTint(), 0x00FF00);
+  EXPECT_EQ(Main::miti(40).zt, 1);
+  expectSolved(1);
+
+  standBefore(38, 23, 3);
+  open();
+  solveQueens(6, 1);
+  EXPECT_EQ(Main::miti(27).zt, 0);
+  expectSolved(1);
+}
+
+TEST_F(Games, XiangqiNeedsTheSixQueensAndAllSixPieces) {
+  standBefore(39, 27, 1);
+  const auto play = [this](std::initializer_list<const char*> squares) {
+    for (const char* square : squares) click(std::string("q") + square);
+  };
+  const auto arrange = [&] { play({"02", "23", "04", "35", "68", "47", "62", "52", "95", "64", "98", "76"}); };
+  open();
+  play({"98", "04"});
+  EXPECT_EQ(player.message(), "'炮' 吃掉了 '将'");
+  close();
+  open();
+  arrange();
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 0);
+  close();
+  Main::miti(38).zt = 1;
+  open();
+  arrange();
+  expectSolved(1);
+  EXPECT_EQ(Main::miti(56).re_arr[0], 0);
+}
+
+TEST_F(Games, BlackjackTakesTheStakeAndPaysWhatItAnnounces) {
+  standBefore(26, 52, 4);
+  int expected = money();
+  for (int hand = 0; hand < 40 && expected >= 2000; ++hand) {
+    click("b_newGame");
+    player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+    if (player.sees(path("b_end"))) click("b_end");
+    player.waitUntil([&] { return player.sees(path("b_newGame")); });
+    const std::string result = player.read(path("t_pl_win"));
+    expected += result == "您赢了" ? 2000 : result == "平局" ? 0 : -2000;
+    ASSERT_EQ(player.read(path("t_money")), "￥" + std::to_string(expected));
+  }
+  snapshot();
+  Main::item(items::kBankCard).re = 1999;
+  click("b_newGame");
+  EXPECT_TRUE(player.sees(path("t_moneyNotEnough")));
+  EXPECT_EQ(money(), 1999);
+}
+
+TEST_F(Games, ARedrawEndsTheHandInProgress) {
+  standBefore(26, 52, 4);
+  click("b_newGame");
+  player.wait(1200);
+  Main::room().turn();
+  player.wait(5000);
+  EXPECT_FALSE(player.sees(path("m1")) || player.sees(path("b_end")));
+  EXPECT_EQ(money(), 7000);
+}
+
+TEST_F(Games, TheTerminalRunsWhatIsTypedAndKeepsItsLog) {
+  standBefore(77, 43, 3);
+  for (int i = 0; i < 33; ++i) click("bINC");
+  for (const char* key : {"bIN", "bBACKSPACE", "bOUT", "bEXECUTE", "bOPEN"}) click(key);
+  expectSolved(0);
+  snapshot();
+  EXPECT_THAT(player.read(path("terminalText")), testing::AllOf(testing::StartsWith("SAMPLE\n>>> +"), testing::EndsWith(".\n!\n>>> [_")));
+}
+
+TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
+  standBefore(4, 2, 3);
+  const auto dropAfter = [this](int steps) {
+    click("btn", 2, steps);
+    click("btn3");
+    EXPECT_EQ(Main::zt, Main::Locked);
+    settle();
+    return puzzle().re_arr[0].join();
+  };
+  EXPECT_EQ(dropAfter(5), "1111111");
+  EXPECT_EQ(dropAfter(9), "1111111");
+  EXPECT_EQ(dropAfter(4), "0111111");
+  EXPECT_EQ(dropAfter(4), "0110111");
+  EXPECT_EQ(dropAfter(20), "0100111");
+  snapshot();
+  expectSolved(0);
+}
+
+TEST_F(Games, ThreeCandleHuntsGiveThreeCoinsAndChangeThePicture) {
+  standBefore(88, 52, 1);
+  for (const auto& [room, cam, world] : {std::tuple{52, 1, worlds::kGe}, {51, 1, worlds::kCai}, {54, 2, worlds::kSheng}}) {
+    Main::world = world;
+    player.standIn(room, cam);
+    for (int candle = 6; candle > 1; --candle) player.hover(path("t", candle));
+    snapshot();
+    click("t1");
+    EXPECT_TRUE(Wpl::f_get(items::kGlowingCoin));
+  }
+  expectSolved(3);
+  EXPECT_EQ(Main::miti(89).zt, 1);
+}
+
+TEST_F(Games, TheBlocksSlideOntoTheirRoomsAndThenAskWhichWereVisited) {
+  standBefore(35, 25, 3, {items::kWoodenChip});
+  visit({21, 22, 24, 26});
+  open();
+  const struct {
+    int block, row, column;
+  } moves[] = {{0, 4, 0}, {3, 4, 4}, {4, 7, 4}, {3, 5, 4}, {6, 3, 4}, {0, 3, 3}, {7, 1, 5}, {7, 2, 5}, {7, 3, 5}, {2, 0, 5}, {1, 0, 3}};
+  for (const auto& [block, row, column] : moves) {
+    click("map.m", block);
+    clickCell(row, column);
+  }
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 0);
+  player.select(items::kWoodenChip);
+  clickCell(2, 3);
+  expectSolved(1, 57);
+
+  open();
+  for (const int block : {1, 2, 3, 5, 4}) click("map.m", block);
+  EXPECT_EQ(player.message(), "密码错误。");
+  for (const int block : {1, 2, 3, 5, 9}) click("map.m", block);
+  keepsItsValues = false;
+  expectSolved(2, 215);
+}
+
+TEST_F(Games, TheAdderCanBePassedInAllFourStagesWhateverItDraws) {
+  for (int game = 0; game < 5; ++game) {
+    standBefore(78, 54, 4);
+    clickEach("b", "020131");
+    click("ok");
+    EXPECT_EQ(player.message(), "密码错误。");
+    Main::plot(Plot::kHints).done[26] = 1;
+    Main::miti(83).zt = 1;
+    click("ok");
+    for (int column = 0; column < 6; ++column) setDigit(1, column, "035214"[column] - '0');
+    click("ok");
+    const std::string second = player.read("mc.r.t_m78.t");
+    for (int column = 0; column < 6; ++column) {
+      for (const int row : {2, 3}) setDigit(row, column, second.at(column) - '0');
+    }
+    snapshot();
+    click("ok");
+    ASSERT_EQ(puzzle().zt, 3);
+
+    // The more row 3 takes away, the more room row 1 has.
+    const std::vector<int> last = puzzle().re.integers();
+    for (int column = 0; column < 6; ++column) {
+      setDigit(3, column, last[column] + 9 - std::ranges::max(last));
+      for (int turns = 0; turns < 10 && (digit(0, column) < 0 || digit(0, column) > 9); ++turns) click("b", 6 + column);
+    }
+    click("ok");
+    expectSolved(4, 23);
+  }
+}
+
+TEST_F(Games, TheLatinGridFollowsFromWhatItShows) {
+  standBefore(76, 138, 2);
+  open();
+  std::vector<int> cells;
+  for (int cell = 0; cell < 36; ++cell) {
+    const std::string sign = player.read(path("mc.b", cell) + ".t") + player.read(path("mc.b", cell) + ".scratch");
+    cells.push_back(sign.empty() ? 0 : static_cast<int>(std::string_view("!@#$%^").find(sign)) + 1);
+  }
+  for (int pass = 0; pass < 36 * 36; ++pass) {
+    const int cell = pass % 36;
+    std::set left{1, 2, 3, 4, 5, 6};
+    for (int k = 0; k < 6; ++k) {
+      left.erase(cells[cell / 6 * 6 + k]);
+      left.erase(cells[k * 6 + cell % 6]);
+    }
+    if (cells[cell] == 0 && left.size() == 1) cells[cell] = *left.begin();
+  }
+  for (int cell = 0; cell < 30; ++cell) {
+    if (cell == 20) snapshot();
+    click("mc.b", cell, cells[cell]);
+  }
+  expectSolved(1, 113);
+}
+
+TEST_F(Games, TheChartsPiecesGoWhereTheScreenHasItsPoints) {
+  standBefore(29, 46, 8);
+  std::vector<Point> points;
+  for (int mark = 1; mark <= 7; ++mark) points.push_back(player.find("mc.r.t_m29.f" + std::to_string(mark)).position());
+  Main::miti(7).zt = 1;
+  player.standIn(47, 1);
+  open();
+  const Value start = puzzle().re_arr;
+  player.drag(path("mc.b1"), path("mc.b0"));
+  player.drag(player.aim(path("mc.b2")), {110, 200});
+  EXPECT_EQ(puzzle().re_arr, start);
+  for (int piece = 1; piece <= 7; ++piece) player.drag(player.aim(path("mc.b", piece)), player.find(path("mc")).toStage(points[piece - 1]));
+  snapshot();
+  EXPECT_EQ(player.message(), "挂画松动了……");
+  player.clickAt({300, 250});
+  click("mc1");
+  EXPECT_TRUE(Main::item(49).taken());
+  expectSolved(2);
+}
+
+TEST_F(Games, TheHexagonReturnsItsTilesUntilItIsSolved) {
+  standBefore(104, 162, 4, {146, 147, 148, 149});
+  const auto fill = [this] {
+    open();
+    for (const auto& [tile, cell] : {std::pair{147, 0}, {148, 6}, {146, 9}, {149, 12}}) {
+      player.select(tile);
+      click("b", cell);
+    }
+  };
+  fill();
+  close();
+  EXPECT_TRUE(Wpl::f_get(146) && Wpl::f_get(149));
+  player.click("mc.r.c_m104");
+  EXPECT_EQ(player.message(), "锁住了。");
+  fill();
+  for (int cell = 0; cell < 19; ++cell) {
+    while (player.find(path("b", cell)).rotation() != 0) click("b", cell);
+  }
+  snapshot();
+  close();
+  player.click("mc.r.c_m104");
+  expectSolved(2, 279);
+}
+
+TEST_F(Games, Route2NeedsOneTileAndEightCells) {
+  standBefore(104, 162, 4, {146});
+  Line::index = 2;
+  open();
+  player.select(146);
+  click("b9");
+  for (const int cell : {10, 13, 14, 15, 16, 17, 18}) {
+    while (player.find(path("b", cell)).rotation() != 0) click("b", cell);
+  }
+  EXPECT_EQ(puzzle().zt, 0);
+  click("b9");
+  EXPECT_EQ(puzzle().zt, 1);
+}
+
+TEST_F(Games, TheShelfIsSlidIntoItsPhotograph) {
+  standBefore(63, 72, 3, {118, 120, 121});
+  Main::item(120).zt = items::metal::Back;
+  player.standIn(61, 2);
+  open();
+  clickPlace("mc.b", 8);
+  click("btn");
+  EXPECT_TRUE(Wpl::f_get(119));
+  Main::item(119).zt = items::metal::Back;
+  for (const int place : {3, 2, 1, 4, 5, 9, 8, 10, 9, 15, 14, 21, 20, 19, 22, 21, 20, 23, 22}) click("mc.b", place);
+  for (const auto& [plate, place] : {std::pair{118, 2}, {119, 6}, {120, 14}, {121, 23}}) {
+    snapshot();
+    player.select(plate);
+    clickPlace("mc.b", place);
+  }
+  expectSolved(1, 217);
+}
+
+TEST_F(Games, ThreeCardsAlikeOpenTheGymnasiumAndAreRecorded) {
+  standBefore(90, 57, 2);
+  const std::vector<int> faces = puzzle().re.integers();
+  std::vector<int> alike;
+  int other = 0;
+  for (int card = 1; card <= 9; ++card) faces[card - 1] == 2 ? alike.push_back(card) : void(other = card);
+  open();
+  click("b", alike[0]);
+  snapshot();
+  click("b", other);
+  EXPECT_EQ(player.message(), "密码错误。");
+  for (const int card : alike) click("b", card);
+  expectSolved(1, 27);
+  EXPECT_EQ(Main::miti(91).re.integers(), alike);
+}
+
+TEST_F(Games, TheBoxTurnsOverAtAWrongAnswerAndOpensToEitherFace) {
+  standBefore(102, 113, 1, {138, 139});
+  open();
+  click("yyy.mc");
+  settle();
+  click("t", 1, 12);
+  clickEach("t", "0012");
+  click("yyy.mc");
+  settle();
+  EXPECT_EQ(puzzle().zt, 0);
+  for (const auto& [block, slot] : {std::pair{138, 3}, {139, 2}}) {
+    player.select(block);
+    clickPlace("b", slot);
+  }
+  click("yyy.mc");
+  snapshot();
+  click("mc1");
+  EXPECT_TRUE(Main::item(142).taken());
+  expectSolved(1);
+
+  standBefore(102, 113, 1);
+  puzzle().re = 1;
+  puzzle().re_arr = {{11, 12, 0, 0}, {11, 12, 2, 1}, 1};
+  open();
+  click("yyy.mc");
+  expectSolved(2);
+}
+
+TEST_F(Games, TheGlyphsShowANumberAfterARefusalAndOpenUntilTheNextRedraw) {
+  standBefore(96, 25, 3, {}, worlds::kNightmare);
+  open();
+  click("ok");
+  snapshot();
+  EXPECT_EQ(player.message(), "密码错误。");
+  click("ok");
+  EXPECT_TRUE(Main::door().isOpen(209));
+  Main::room().turn();
+  EXPECT_FALSE(Main::door().isOpen(209));
+}
+
+}  // namespace
+}  // namespace merrowin

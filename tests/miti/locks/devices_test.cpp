@@ -1,0 +1,378 @@
+#include "item/ids.h"
+#include "item/item.h"
+#include "item/wpl.h"
+#include "juqing/line.h"
+#include "support/puzzle_test.h"
+#include "world/dates.h"
+#include "world/room.h"
+
+namespace merrowin {
+namespace {
+
+class Devices : public PuzzleTest {
+ protected:
+  /// The frames, counted from 0, of a row of parts in a clue of the view.
+  std::string readClue(const std::string& prefix, int count) {
+    std::string digits;
+    for (int number = 0; number < count; ++number) digits += std::to_string(player.find("mc.r." + prefix + std::to_string(number)).frame() - 1);
+    return digits;
+  }
+
+  /// The setting stands but the lock's condition did not hold. Meets it, and turns the first dial once round.
+  void meetCondition(const std::function<void()>& meet, int positions, int stateBefore = 0) {
+    snapshot();
+    EXPECT_EQ(puzzle().zt, stateBefore);
+    meet();
+    click("b", 0, positions);
+  }
+
+  void use(int item, int place) {
+    player.select(item);
+    clickPlace("b", place);
+  }
+
+  static void grant(int item, int units) {
+    Item& counted = Main::item(item);
+    while (counted.re.integer() < units) counted.gt();
+  }
+};
+
+TEST_F(Devices, SlidersOpenToTheirCodesAndThenLiftTheirFlaps) {
+  standBefore(18, 153, 1);
+  const std::string code = readClue("t_m18.m", 4);
+  player.standIn(152, 1);
+  open();
+  clickEach("b", code);
+  player.clickAt({300, 150});
+  snapshot();
+  click("mc1");
+  EXPECT_TRUE(Main::item(69).taken());
+  expectSolved(2);
+
+  standBefore(19, 152, 2);
+  open();
+  clickEach("b", "40729");
+  meetCondition([] { Main::item(items::kSpareBrick).get = 1; }, 10);
+  expectSolved(1, 119);
+}
+
+TEST_F(Devices, TheBrassWheelsOpenTwoDoors) {
+  standBefore(82, 157, 2);
+  open();
+  click("b", 0, 10);
+  expectSolved(1, 125);
+  open();
+  clickEach("b", "35142");
+  meetCondition([] { Main::plot(Plot::kHints).done[27] = 1; }, 10, 1);
+  expectSolved(2, 127);
+}
+
+TEST_F(Devices, TheSignalBoxShowsTheAddersTarget) {
+  standBefore(83, 155, 1);
+  open();
+  clickEach("b", "3806");
+  open();
+  snapshot();
+  EXPECT_EQ(player.read(path("t")), Main::miti(78).re.join());
+  expectSolved(2);
+}
+
+TEST_F(Devices, TheCompassCardsStayShutEvenAtTheirAnswer) {
+  standBefore(30, 46, 2);
+  visit({44});
+  open();
+  const int answer[] = {12, 1, 7, 11};
+  for (int card = 0; card < 4; ++card) click("b", card, (answer[card] - player.find(path("b", card)).frame() + 12) % 12);
+  snapshot();
+  EXPECT_EQ(puzzle().re_arr, Value::listOf(answer));
+  expectSolved(0);
+}
+
+TEST_F(Devices, TheHeartsNeedTheCardAndFallBackWhenLeft) {
+  standBefore(67, 66, 2);
+  open();
+  click("b0");
+  close();
+  open();
+  clickEach("b", "122012");
+  meetCondition([] { Main::item(items::kPlayingCard).get = 1; }, 3);
+  expectSolved(1, 93);
+}
+
+TEST_F(Devices, TheLetterWheelsFollowTheSoakedCard) {
+  standBefore(66, 64, 2);
+  Item& card = Main::item(items::kPlayingCard);
+  card.zt = items::reactant::Soaked;
+  open();
+  const auto turn = [this](int wheel) {
+    click("b", wheel);
+    settle();
+  };
+  for (int wheel = 1; wheel < 6; ++wheel) {
+    while (puzzle().re[wheel] != (card.re[5 - wheel].integer() + 2) % 6) turn(wheel);
+  }
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 0);
+  Main::miti(64).re_arr.at(0).at(1) = 1;
+  for (int i = 0; i < 6; ++i) turn(1);
+  open();
+  EXPECT_TRUE(Main::item(41).taken());
+  expectSolved(1);
+}
+
+TEST_F(Devices, TheLampsFollowTheirChart) {
+  standBefore(95, 112, 2);
+  const std::string chart = readClue("t_m95.d", 12);
+  player.standIn(115, 1);
+  open();
+  clickEach("d", chart);
+  snapshot();
+  expectSolved(1);
+}
+
+TEST_F(Devices, TheChairsCountOnlyAfterBothWaitingRooms) {
+  standBefore(71, 94, 2);
+  clickEach("b", "100011010");
+  meetCondition([] { visit({64, 74}); }, 2);
+  expectSolved(1);
+}
+
+TEST_F(Devices, TheMirrorDoorsLampsTakeTheWovenPatternOfTheirWorld) {
+  standBefore(79, 55, 2, {}, worlds::kGe);
+  const std::string pattern = readClue("t_m79.p0.b", 25);
+  player.standIn(57, 2);
+  open();
+  EXPECT_EQ(player.message(), "门锁已解除。");
+  Main::door().set(36, DoorState::Locked);
+  open();
+  click("b0");
+  EXPECT_EQ(player.message(), "毫无反应。");
+  Main::plot(56).re = {0, 1};
+  clickEach("b", pattern);
+  snapshot();
+  click("b12");
+  EXPECT_EQ(puzzle().zt, 1);
+}
+
+TEST_F(Devices, SixteenSwitchesSpellTheCardsNumber) {
+  standBefore(50, 16, 2);
+  const std::string number = player.read("mc.r.t_m50.t");
+  player.standIn(16, 1);
+  open();
+  click("b1");
+  EXPECT_EQ(player.message(), "这个按钮按不动。");
+  snapshot();
+  for (int bit = 2; bit < 16; ++bit) click("b", bit, (number.at(bit / 4) - '0') >> (3 - bit % 4) & 1);
+  expectSolved(1, 49);
+}
+
+TEST_F(Devices, TheSingersSwitchesMoveOnlyOnTheDayThatHisClueNames) {
+  standBefore(48, 16, 2, {}, worlds::kPast);
+  Line::part = Line::kChapterPart;
+  const auto dial = [](std::string_view date) {
+    for (int digit = 2; digit < 8; ++digit) Main::miti(52).re.at(digit - 1) = date[digit] - '0';
+    Main::room().turn();
+  };
+  dial(dates::kPassage);
+  snapshot();
+  const int variant = player.find(path("tips")).frame();
+  click("b0");
+  EXPECT_EQ(player.message(), "毫无反应。");
+  dial(dates::kVariants.at(variant - 1));
+  const int wanted = variant == 1 ? 22 : 56;
+  for (int bit = 0; bit < 6; ++bit) click("b", bit, (wanted ^ 45) >> (5 - bit) & 1);
+  settle();
+  EXPECT_EQ(Main::miti(54).zt, 1);
+  EXPECT_TRUE(Main::door().isOpen(45));
+}
+
+TEST_F(Devices, TheIslandButtonsCountPiecesAndOnRoute6NeedTheirPlates) {
+  standBefore(73, 112, 2);
+  Line::index = 6;
+  Main::room().turn();
+  open();
+  click("b0");
+  EXPECT_EQ(player.message(), "这个按钮按不动……");
+  Line::index = 0;
+  close();
+  open();
+  snapshot();
+  clickEach("b", "3121");
+  keepsItsValues = false;
+  expectSolved(1, 145);
+}
+
+TEST_F(Devices, TheBricksTakeTheCardsOrderOnceItWasSeen) {
+  standBefore(84, 155, 2);
+  Line::index = 4;
+  const auto tap = [this] {
+    for (const int brick : {4, 0, 5, 2, 1, 3}) click("b", brick);
+  };
+  tap();
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 0);
+  player.standIn(156, 2);
+  EXPECT_EQ(player.read("mc.r.t_m84.t4"), "1");
+  player.standIn(155, 2);
+  tap();
+  expectSolved(1, 277);
+}
+
+TEST_F(Devices, TheClockTakesTheMirrorImagesOfTheScoresHours) {
+  standBefore(49, 14, 3, {items::kClockScore});
+  open();
+  for (const int hour : Main::item(items::kClockScore).re_arr[0].integers()) {
+    snapshot();
+    player.clickAt(player.find(path("z", 12 - hour)).toStage({0, -110}));
+  }
+  expectSolved(1, 43);
+}
+
+TEST_F(Devices, TheKeyboardTakesItsFourNotesInAnyOrder) {
+  standBefore(99, 111, 1, {items::kWastePaper});
+  open();
+  for (const int key : {1, 13, 7, 2, 5}) click("n", key);
+  EXPECT_EQ(puzzle().zt, 0);
+  close();
+  open();
+  snapshot();
+  for (const int key : {13, 7, 2, 5}) click("n", key);
+  expectSolved(1);
+  EXPECT_FALSE(Main::item(141).hide);
+}
+
+TEST_F(Devices, TheTreeOpensOneCompartmentToTheWordAndAnotherToTheHeel) {
+  standBefore(20, 36, 1);
+  const auto spell = [this] {
+    open();
+    for (const int key : {0, 4, 1, 2, 6, 4}) click("b", key);
+  };
+  spell();
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 0);
+  close();
+  visit({37});
+  Main::miti(23).re = true;
+  spell();
+  player.clickAt({300, 400});
+  expectSolved(3);
+
+  standBefore(20, 36, 1, {items::kShoe});
+  Main::item(items::kShoe).zt = items::shoe::Heel;
+  open();
+  player.select(items::kShoe);
+  click("mc");
+  player.clickAt({300, 400});
+  expectSolved(2);
+}
+
+TEST_F(Devices, TheWallsAreKnockedWithTheStick) {
+  standBefore(12, 113, 1);
+  const std::string tallies = readClue("t_m12.n", 6);
+  player.standIn(113, 2);
+  clickEach("t", tallies);
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 0);
+  Main::item(items::kOrangeStick).get = 1;
+  clickEach("t", tallies);
+  expectSolved(1);
+
+  standBefore(22, 37, 3, {items::kOrangeStick});
+  player.standIn(38, 1);
+  snapshot();
+  clickEach("b", "11001");
+  settle();
+  EXPECT_FALSE(Main::item(23).hide);
+}
+
+TEST_F(Devices, TheCylinderTakesBulletsOneToThreeWhereTheTargetIsHoled) {
+  standBefore(21, 134, 1);
+  const std::string target = readClue("t_m21.b", 9);
+  grant(items::kBullets, 9);
+  player.standIn(135, 2);
+  open();
+  for (int chamber = 0; chamber < 9; ++chamber) use(items::kBullets, chamber);
+  snapshot();
+  // A bullet taken out gives its number to the next one put in, so each wanted number can be moved to its chamber.
+  for (int chamber = 0; chamber < 9; ++chamber) {
+    const auto numberIn = [this](int place) { return player.find(path("b", place)).frame() - 1; };
+    const int wanted = target[chamber] - '0';
+    for (int other = 0; other < 9 && wanted != 0; ++other) {
+      if (other == chamber || numberIn(other) != wanted) continue;
+      for (const int place : {chamber, other}) click("b", place);
+      for (const int place : {chamber, other}) use(items::kBullets, place);
+      if (numberIn(chamber) == wanted) break;
+      for (const int place : {chamber, other}) click("b", place);
+      for (const int place : {other, chamber}) use(items::kBullets, place);
+    }
+  }
+  for (int chamber = 0; chamber < 9; ++chamber) click("b", chamber, target[chamber] == '0' ? 1 : 0);
+  expectSolved(1, 115);
+}
+
+TEST_F(Devices, TheDartsOpenTheBalconyAndAfterAllTheFruitTheCabinet) {
+  standBefore(106, 12, 2, {items::kWastePaper});
+  grant(items::kDarts, 6);
+  open();
+  for (const int hole : {0, 6, 11, 13, 16, 22}) {
+    snapshot();
+    use(items::kDarts, hole);
+  }
+  expectSolved(1, 39);
+
+  const auto throwAgain = [this] {
+    player.standIn(12, 2);
+    open();
+    clickPlace("b", 0);
+    use(items::kDarts, 0);
+  };
+  throwAgain();
+  EXPECT_EQ(puzzle().zt, 1);
+  close();
+  for (const auto world : {worlds::kPast, worlds::kNormal}) {
+    Main::world = world;
+    for (int cam = 1; cam <= 4; ++cam) player.standIn(15, cam);
+  }
+  throwAgain();
+  expectSolved(2);
+  EXPECT_EQ(Main::miti(56).re_arr[2], 0);
+}
+
+TEST_F(Devices, TheEmblemBoardIsOpenExactlyWhileTheWeekStandsInOrder) {
+  standBefore(2, 148, 1);
+  open();
+  int recess = 0;
+  for (const std::string_view day : {"日", "月", "火", "水", "木", "金", "土"}) {
+    const auto badge = std::ranges::find_if(Main::_item, [day](const auto& item) { return item->mark == day; });
+    (*badge)->gt();
+    use((*badge)->index, recess++);
+  }
+  snapshot();
+  EXPECT_TRUE(player.sees(path("mc1")));
+  expectSolved(1);
+  open();
+  click("b3");
+  EXPECT_EQ(puzzle().zt, 0);
+}
+
+TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {
+  standBefore(91, 56, 1, {}, worlds::kCai);
+  Main::miti(90).zt = 1;
+  puzzle().re = {1, 5, 9};
+  for (const char sign : std::string_view("01111" "00000" "11110")) puzzle().re_arr.at(0).push(sign - '0');
+  Main::room().turn();
+  open();
+  snapshot();
+  click("tt");
+  expectSolved(1);
+}
+
+TEST_F(Devices, TheHiddenPanelsNeverOpen) {
+  standBefore(33, 47, 2);
+  clickEach("w", "33");
+  snapshot();
+  expectSolved(0);
+}
+
+}  // namespace
+}  // namespace merrowin
