@@ -17,7 +17,8 @@ namespace merrowin {
 /// Stands before one puzzle in the present, with no story about, and works it by real clicks.
 class PuzzleTest : public testing::Test {
  protected:
-  void standBefore(int index, int room, int cam, std::vector<int> items = {}, std::string_view world = worlds::kNormal) {
+  void standBefore(int index, int room, int cam, std::vector<int> items = {},
+                   std::string_view world = worlds::kNormal) {
     index_ = index;
     player.explore({.room = room, .cam = cam, .items = std::move(items), .world = world});
   }
@@ -33,7 +34,9 @@ class PuzzleTest : public testing::Test {
     for (int i = 0; i < times; ++i) player.click(path(prefix, number));
   }
   /// For a place that shows nothing until it is filled.
-  void clickPlace(std::string_view prefix, int number) { player.clickAt(player.find(path(prefix, number)).stageBounds().centre()); }
+  void clickPlace(std::string_view prefix, int number) {
+    player.clickAt(player.find(path(prefix, number)).stageBounds().centre());
+  }
   /// Clicks part k as often as digit k says.
   void clickEach(std::string_view prefix, std::string_view counts) {
     for (int number = 0; number < std::ssize(counts); ++number) click(prefix, number, counts[number] - '0');

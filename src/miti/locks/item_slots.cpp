@@ -28,13 +28,15 @@ class _21_Bullet final : public Miti {
   enum State { Locked, Open };
 
   _21_Bullet() : Miti(21) {
-    re_arr = {Value::filled(kChambers, 0), Value::listOf(Greeter::generatePermutation(1, 10)), Value::filled(kChambers, 0)};
+    re_arr = {Value::filled(kChambers, 0), Value::listOf(Greeter::generatePermutation(1, 10)),
+              Value::filled(kChambers, 0)};
   }
 
   SavedShape savedShape() const override {
     return {.zt = Shape::integer(Locked, Open),
-            .re_arr = Shape::tuple({Shape::list(kChambers, Shape::integer(0, 9)),
-                                    Shape::permutationOf(Value::listOf(Greeter::range(1, 10))), toggles::shape(kChambers)})};
+            .re_arr =
+                Shape::tuple({Shape::list(kChambers, Shape::integer(0, 9)),
+                              Shape::permutationOf(Value::listOf(Greeter::range(1, 10))), toggles::shape(kChambers)})};
   }
 
   void showMiti() override {
@@ -103,7 +105,8 @@ class _106_FeiBiao final : public Miti {
   }
 
   SavedShape savedShape() const override {
-    return {Shape::integer(DoorLocked, Solved), Shape::list(kSightings + 1, Shape::oneOf({"", 0, 1})), toggles::shape(kHoles)};
+    return {Shape::integer(DoorLocked, Solved), Shape::list(kSightings + 1, Shape::oneOf({"", 0, 1})),
+            toggles::shape(kHoles)};
   }
 
   void showMiti() override {
@@ -121,7 +124,9 @@ class _106_FeiBiao final : public Miti {
     constexpr std::array<std::string_view, 4> kFruit{"一颗不知名果实，在水杯中。", "一些不知名果实，在厨房里。",
                                                      "一些不知名果实，在冰箱里。", "一些不知名果实，在水池中。"};
     if (label().visibleAndHit(at)) say(kFruit.at((Room::cam - 1) % kFruit.size()));
-    if (closeUp(at, {.refusal = zt == Solved ? std::optional("机关已破解。") : std::nullopt}) != Click::Inside || zt == Solved) return;
+    if (closeUp(at, {.refusal = zt == Solved ? std::optional("机关已破解。") : std::nullopt}) != Click::Inside ||
+        zt == Solved)
+      return;
     say("");
     if (const auto hole = firstHit(area(), "b", kHoles, at)) touch(*hole);
     showMiti();

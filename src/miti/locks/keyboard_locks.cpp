@@ -42,7 +42,8 @@ class _99_Note final : public Miti {
     showMiti();
     if (click != Click::Inside) return played_.clear();
     const std::vector notes = Greeter::arrSort(played_);
-    if (ff_re() && (notes == std::vector{2, 5, 7, 13} || notes == std::vector{1, 3, 4, 6, 11, 12, 14, 15, 16, 17})) f_ok();
+    if (ff_re() && (notes == std::vector{2, 5, 7, 13} || notes == std::vector{1, 3, 4, 6, 11, 12, 14, 15, 16, 17}))
+      f_ok();
   }
 
   bool ff_re() override { return Main::item(items::kWastePaper).taken(); }
@@ -86,7 +87,8 @@ class _20_Heel final : public Miti {
   }
 
   void mouseDown(Point at) override {
-    if (const auto key = keyAt(at); key && Main::zt == Main::CloseUp) area().part("b", *key).field("t").setColor(0xFF0000);
+    if (const auto key = keyAt(at); key && Main::zt == Main::CloseUp)
+      area().part("b", *key).field("t").setColor(0xFF0000);
   }
 
   void solve(Point at) override {

@@ -45,7 +45,8 @@ class _12_Seven final : public KnockWall {
   _12_Seven() : KnockWall(12) { re_arr = {Value(), Value(), Value::filled(kTiles, 0)}; }
 
   SavedShape savedShape() const override {
-    return {.zt = Shape::integer(kWhole, 1), .re_arr = Shape::tuple({Shape::none(), Shape::none(), countsShape(kTiles)})};
+    return {.zt = Shape::integer(kWhole, 1),
+            .re_arr = Shape::tuple({Shape::none(), Shape::none(), countsShape(kTiles)})};
   }
 
   void showMiti() override {

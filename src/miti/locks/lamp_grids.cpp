@@ -43,7 +43,8 @@ class _95_XunYiDeng final : public Miti {
 
   void solve(Point at) override {
     const bool works = Main::world == worlds::kNormal;
-    if (closeUp(at, {.refusal = works ? std::nullopt : std::optional("已损坏。")}) != Click::Inside || zt != Unsolved) return;
+    if (closeUp(at, {.refusal = works ? std::nullopt : std::optional("已损坏。")}) != Click::Inside || zt != Unsolved)
+      return;
     if (const auto lamp = firstHit(area(), "d", kLamps, at)) {
       toggles::flip(re_arr, *lamp);
       play("select");
@@ -84,7 +85,7 @@ class ChairGrid : public Miti {
     toggles::flip(re, *cell);
     play("select");
     showMiti();
-    if (ff_re() && re.join() == "100011010") f_ok();
+    if (ff_re() && re.join() == "101011010") f_ok();
   }
 
   bool ff_re() override { return Main::map().visited(64) && Main::map().visited(74); }
@@ -115,7 +116,8 @@ class _65_BodyTester final : public ChairGrid {
   void showMiti() override {
     ChairGrid::showMiti();
     for (const Clip& face : faces()) {
-      for (int line = 0; line < re_arr.size(); ++line) TextField(face.find("t", line)).setText(text::padded(re_arr[line].integer(), 3));
+      for (int line = 0; line < re_arr.size(); ++line)
+        TextField(face.find("t", line)).setText(text::padded(re_arr[line].integer(), 3));
     }
   }
 };
@@ -171,7 +173,7 @@ class _79_L final : public Miti {
       return play("select");
     }
     const auto& [world, pattern] = kPatterns[zt % 4];
-    Main::world == world && lamps_.join() == pattern ? f_ok() : say(kWrongCode, "lock");
+    Main::world == world&& lamps_.join() == pattern ? f_ok() : say(kWrongCode, "lock");
   }
 
   Value lamps_ = Value::filled(kLamps, 0);

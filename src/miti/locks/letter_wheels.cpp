@@ -21,11 +21,13 @@ constexpr int kBooks = 64;
 std::vector<int> answer() {
   const Value& card = Main::item(items::kPlayingCard).re;
   std::vector<int> positions;
-  for (int wheel = 0; wheel < kWheels; ++wheel) positions.push_back((card[kWheels - 1 - wheel].integer() + 2) % kPositions);
+  for (int wheel = 0; wheel < kWheels; ++wheel)
+    positions.push_back((card[kWheels - 1 - wheel].integer() + 2) % kPositions);
   return positions;
 }
 
-/// A cabinet with six wheels of Russian letters. `re` is their positions, and `re_arr` the six letters that each carries.
+/// A cabinet with six wheels of Russian letters. `re` is their positions, and `re_arr` the six letters that each
+/// carries.
 class _66_ReverseCombination final : public Miti {
  public:
   enum State { Locked, Unlocked };

@@ -26,7 +26,8 @@ class _84_PhoneCard final : public Miti {
 
   void showMiti() override {
     if (label() && Line::index == kRoute) re = true;
-    for (int tap = 0; tap < std::ssize(kOrder); ++tap) label().field("t", kOrder[tap] - '0').setText(std::to_string(tap + 1));
+    for (int tap = 0; tap < std::ssize(kOrder); ++tap)
+      label().field("t", kOrder[tap] - '0').setText(std::to_string(tap + 1));
     if (area()) taps_.clear();
     if (Room::room == kStepsRoom) area().setVisible(zt != Locked);
   }
@@ -69,7 +70,8 @@ class _49_Clock final : public Miti {
 
   // The star circles keep their log of dolls in `re_arr`.
   SavedShape savedShape() const override {
-    return {Shape::integer(Locked, Open), Shape::integer(0, kHours), Shape::tuple({Shape::list(0, 99, Shape::integer(-1, 999))})};
+    return {Shape::integer(Locked, Open), Shape::integer(0, kHours),
+            Shape::tuple({Shape::list(0, 99, Shape::integer(-1, 999))})};
   }
 
   void showMiti() override {
@@ -120,7 +122,9 @@ class _36_LianHuanHua final : public Miti {
  public:
   _36_LianHuanHua() : Miti(36) { re = 0; }
 
-  SavedShape savedShape() const override { return {Shape::integer(Locked, Open), Shape::integer(0, kViews.size() - 1)}; }
+  SavedShape savedShape() const override {
+    return {Shape::integer(Locked, Open), Shape::integer(0, kViews.size() - 1)};
+  }
 
   void showMiti() override {
     for (int picture = 0; picture < std::ssize(kViews); ++picture) {

@@ -30,8 +30,8 @@ class _73_Island final : public Miti {
 
   SavedShape savedShape() const override {
     return {Shape::integer(Locked, Open), toggles::shape(kButtons),
-            Shape::tuple({Shape::list(kButtons, Shape::integer(0, 1'000'000)), Shape::list(kButtons, Shape::integer(4, 7)),
-                          Shape::list(kButtons, Shape::integer(0, 5))})};
+            Shape::tuple({Shape::list(kButtons, Shape::integer(0, 1'000'000)),
+                          Shape::list(kButtons, Shape::integer(4, 7)), Shape::list(kButtons, Shape::integer(0, 5))})};
   }
 
   void showMiti() override {
@@ -79,7 +79,9 @@ class _73_Island final : public Miti {
     area().part("b", button).gotoAndStop(count % 2 + 1);
     play("lock");
     constexpr std::array kPieces{2, 1, 1, 1, 3, 1};
-    if (std::ranges::all_of(Greeter::range(kButtons), [&](int each) { return re_arr[0][each] == kPieces.at(symbolOf(each)); })) f_ok();
+    if (std::ranges::all_of(Greeter::range(kButtons),
+                            [&](int each) { return re_arr[0][each] == kPieces.at(symbolOf(each)); }))
+      f_ok();
   }
 };
 
@@ -132,7 +134,8 @@ class _91_Round final : public Miti {
 
   SavedShape savedShape() const override {
     return {Shape::integer(Locked, Open), Shape::list(0, 9, Shape::integer(1, 9)),
-            Shape::tuple({Shape::list(0, kSigns, Shape::integer(0, 1)), Shape::integer(0, kChalkedNumbers - 1), Shape::integer(0, 9999)})};
+            Shape::tuple({Shape::list(0, kSigns, Shape::integer(0, 1)), Shape::integer(0, kChalkedNumbers - 1),
+                          Shape::integer(0, 9999)})};
   }
 
   void showMiti() override {

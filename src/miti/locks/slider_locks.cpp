@@ -32,7 +32,8 @@ class SliderLock : public DialLock {
       showDials(face);
     }
     if (area()) showItem();
-    for (int digit = 0; digit < code().size(); ++digit) label().part("m", digit).gotoAndStop(code()[digit].integer() + 1);
+    for (int digit = 0; digit < code().size(); ++digit)
+      label().part("m", digit).gotoAndStop(code()[digit].integer() + 1);
     spot().setVisible(Main::world == worlds::kNormal);
   }
 

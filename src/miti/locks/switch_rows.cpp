@@ -22,13 +22,16 @@ class _50_Binary final : public Miti {
 
   _50_Binary() : Miti(50) { re_arr = toggles::of("0100000000000000"); }
 
-  SavedShape savedShape() const override { return {.zt = Shape::integer(Locked, Open), .re_arr = toggles::shape(kSwitches)}; }
+  SavedShape savedShape() const override {
+    return {.zt = Shape::integer(Locked, Open), .re_arr = toggles::shape(kSwitches)};
+  }
 
   void showMiti() override {
     toggles::show(area(), "b", re_arr);
     spot().setVisible(Main::world == worlds::kNormal);
     std::string digits;
-    for (int first = 0; first < kSwitches; first += 4) digits += std::to_string(Greeter::binaryToDecimal(kAnswer.substr(first, 4)));
+    for (int first = 0; first < kSwitches; first += 4)
+      digits += std::to_string(Greeter::binaryToDecimal(kAnswer.substr(first, 4)));
     label().field("t").setText(digits);
   }
 
@@ -54,7 +57,11 @@ class _50_Binary final : public Miti {
  private:
   static constexpr int kSwitches = 16;
   static constexpr int kStuck = 2;
-  static constexpr std::string_view kAnswer = "0110" "1001" "0011" "0101";
+  static constexpr std::string_view kAnswer =
+      "0110"
+      "1001"
+      "0011"
+      "0101";
 };
 
 /// The singer's poster. Its switches show the year behind the time door, and move only on the one day that its clue
@@ -86,7 +93,8 @@ class _48_MusicMan final : public Miti {
   void solve(Point at) override {
     const auto pressed = area().visible() ? firstHit(area(), "b", kSwitches, at) : std::nullopt;
     if (!pressed) return;
-    const bool theDay = Main::world == worlds::kPast && variant() != 0 && dates::dialled() == dates::kVariants.at(variant() - 1);
+    const bool theDay =
+        Main::world == worlds::kPast && variant() != 0 && dates::dialled() == dates::kVariants.at(variant() - 1);
     if (!theDay) return say("毫无反应。");
     toggles::flip(re_arr, *pressed);
     toggles::show(area(), "b", re_arr);

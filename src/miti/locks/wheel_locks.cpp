@@ -27,7 +27,9 @@ class _82_Switch final : public DialLock {
     re_arr = code(FirstDoor);
   }
 
-  SavedShape savedShape() const override { return {.zt = Shape::integer(FirstDoor, BothOpen), .re_arr = settingShape()}; }
+  SavedShape savedShape() const override {
+    return {.zt = Shape::integer(FirstDoor, BothOpen), .re_arr = settingShape()};
+  }
 
   void showMiti() override {
     // The first door also has a key.
@@ -66,7 +68,9 @@ class _83_SOS final : public DialLock {
 
   _83_SOS() : DialLock(83, {.count = 4, .look = Dials::Look::Digit}) {}
 
-  SavedShape savedShape() const override { return {.zt = Shape::integer(Locked, WindowOpen), .re_arr = settingShape()}; }
+  SavedShape savedShape() const override {
+    return {.zt = Shape::integer(Locked, WindowOpen), .re_arr = settingShape()};
+  }
 
   void showMiti() override {
     for (const Clip& face : faces()) {

@@ -33,9 +33,13 @@ class Games : public PuzzleTest {
   }
 
   static int money() { return Main::item(items::kBankCard).re.integer(); }
-  void clickCell(int row, int column) { player.clickAt(player.find(path("map")).toStage({column * 30 + 15.0, row * 30 + 15.0})); }
+  void clickCell(int row, int column) {
+    player.clickAt(player.find(path("map")).toStage({column * 30 + 15.0, row * 30 + 15.0}));
+  }
   int digit(int row, int column) { return Value(player.read(path("b", row * 6 + column) + ".t")).integer(); }
-  void setDigit(int row, int column, int value) { click("b", row * 6 + column, (value - digit(row, column) + 10) % 10); }
+  void setDigit(int row, int column, int value) {
+    click("b", row * 6 + column, (value - digit(row, column) + 10) % 10);
+  }
 };
 
 TEST_F(Games, QueensSwitchTheirConsolesOn) {
@@ -112,7 +116,8 @@ TEST_F(Games, TheTerminalRunsWhatIsTypedAndKeepsItsLog) {
   for (const char* key : {"bIN", "bBACKSPACE", "bOUT", "bEXECUTE", "bOPEN"}) click(key);
   expectSolved(0);
   snapshot();
-  EXPECT_THAT(player.read(path("terminalText")), testing::AllOf(testing::StartsWith("SAMPLE\n>>> +"), testing::EndsWith(".\n!\n>>> [_")));
+  EXPECT_THAT(player.read(path("terminalText")),
+              testing::AllOf(testing::StartsWith("SAMPLE\n>>> +"), testing::EndsWith(".\n!\n>>> [_")));
 }
 
 TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
@@ -135,7 +140,8 @@ TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
 
 TEST_F(Games, ThreeCandleHuntsGiveThreeCoinsAndChangeThePicture) {
   standBefore(88, 52, 1);
-  for (const auto& [room, cam, world] : {std::tuple{52, 1, worlds::kGe}, {51, 1, worlds::kCai}, {54, 2, worlds::kSheng}}) {
+  for (const auto& [room, cam, world] :
+       {std::tuple{52, 1, worlds::kGe}, {51, 1, worlds::kCai}, {54, 2, worlds::kSheng}}) {
     Main::world = world;
     player.standIn(room, cam);
     for (int candle = 6; candle > 1; --candle) player.hover(path("t", candle));
@@ -153,7 +159,8 @@ TEST_F(Games, TheBlocksSlideOntoTheirRoomsAndThenAskWhichWereVisited) {
   open();
   const struct {
     int block, row, column;
-  } moves[] = {{0, 4, 0}, {3, 4, 4}, {4, 7, 4}, {3, 5, 4}, {6, 3, 4}, {0, 3, 3}, {7, 1, 5}, {7, 2, 5}, {7, 3, 5}, {2, 0, 5}, {1, 0, 3}};
+  } moves[] = {{0, 4, 0}, {3, 4, 4}, {4, 7, 4}, {3, 5, 4}, {6, 3, 4}, {0, 3, 3},
+               {7, 1, 5}, {7, 2, 5}, {7, 3, 5}, {2, 0, 5}, {1, 0, 3}};
   for (const auto& [block, row, column] : moves) {
     click("map.m", block);
     clickCell(row, column);
@@ -237,7 +244,8 @@ TEST_F(Games, TheChartsPiecesGoWhereTheScreenHasItsPoints) {
   player.drag(path("mc.b1"), path("mc.b0"));
   player.drag(player.aim(path("mc.b2")), {110, 200});
   EXPECT_EQ(puzzle().re_arr, start);
-  for (int piece = 1; piece <= 7; ++piece) player.drag(player.aim(path("mc.b", piece)), player.find(path("mc")).toStage(points[piece - 1]));
+  for (int piece = 1; piece <= 7; ++piece)
+    player.drag(player.aim(path("mc.b", piece)), player.find(path("mc")).toStage(points[piece - 1]));
   snapshot();
   EXPECT_EQ(player.message(), "挂画松动了……");
   player.clickAt({300, 250});

@@ -14,7 +14,8 @@ class Devices : public PuzzleTest {
   /// The frames, counted from 0, of a row of parts in a clue of the view.
   std::string readClue(const std::string& prefix, int count) {
     std::string digits;
-    for (int number = 0; number < count; ++number) digits += std::to_string(player.find("mc.r." + prefix + std::to_string(number)).frame() - 1);
+    for (int number = 0; number < count; ++number)
+      digits += std::to_string(player.find("mc.r." + prefix + std::to_string(number)).frame() - 1);
     return digits;
   }
 
@@ -82,7 +83,8 @@ TEST_F(Devices, TheCompassCardsStayShutEvenAtTheirAnswer) {
   visit({44});
   open();
   const int answer[] = {12, 1, 7, 11};
-  for (int card = 0; card < 4; ++card) click("b", card, (answer[card] - player.find(path("b", card)).frame() + 12) % 12);
+  for (int card = 0; card < 4; ++card)
+    click("b", card, (answer[card] - player.find(path("b", card)).frame() + 12) % 12);
   snapshot();
   EXPECT_EQ(puzzle().re_arr, Value::listOf(answer));
   expectSolved(0);
@@ -132,7 +134,7 @@ TEST_F(Devices, TheLampsFollowTheirChart) {
 
 TEST_F(Devices, TheChairsCountOnlyAfterBothWaitingRooms) {
   standBefore(71, 94, 2);
-  clickEach("b", "100011010");
+  clickEach("b", "101011010");
   meetCondition([] { visit({64, 74}); }, 2);
   expectSolved(1);
 }
@@ -359,7 +361,10 @@ TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {
   standBefore(91, 56, 1, {}, worlds::kCai);
   Main::miti(90).zt = 1;
   puzzle().re = {1, 5, 9};
-  for (const char sign : std::string_view("01111" "00000" "11110")) puzzle().re_arr.at(0).push(sign - '0');
+  for (const char sign : std::string_view("01111"
+                                          "00000"
+                                          "11110"))
+    puzzle().re_arr.at(0).push(sign - '0');
   Main::room().turn();
   open();
   snapshot();
