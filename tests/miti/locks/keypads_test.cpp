@@ -56,6 +56,7 @@ std::string sumOnDisplay(Player& player) {
 }
 
 std::string lettersOfTheSheet(Player& player) {
+  leaveCloseUp(player);
   const std::string title = readAt(player, 17, 4, [](Player& p) { return *p.find("mc.r.t_m55").property("title"); });
   std::string keys;
   for (const char letter : title) {

@@ -99,6 +99,7 @@ TEST(Coffin, MovesOnceItHoldsADollPartAndThenGivesItBack) {
   const auto touch = [&] { player.clickAt(player.find("mc.r.m16.body").stageBounds().centre()); };
   touch();
   EXPECT_EQ(player.message(), "一副看似棺木的东西，堵住了房门……");
+  player.playScene();
   player.select(102);
   touch();
   player.snapshot("coffin");
@@ -129,6 +130,7 @@ TEST(PlateSwitch, NeedsFourFirstFacesAndRemembersItsDoors) {
     player.select(plate);
     touch(slot);
   };
+  Main::item(119).zt = Main::item(120).zt = items::metal::Front;
   Main::item(121).zt = items::metal::Back;
   put(119, 0);
   put(120, 1);
