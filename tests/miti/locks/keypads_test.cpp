@@ -25,7 +25,11 @@ void openCloseUp(Player& player, int puzzle) {
   if (!player.sees(areaOf(puzzle))) player.click("mc.r.s_m" + std::to_string(puzzle));
 }
 
-void leaveCloseUp(Player& player) { player.clickAt({60, 400}); }
+/// The click that leaves may start the lock's hint scene.
+void leaveCloseUp(Player& player) {
+  player.clickAt({60, 400});
+  player.playScene();
+}
 
 /// Presses the key `b<c>` for each digit, and the sign key for anything else.
 void type(Player& player, int puzzle, std::string_view keys) {
