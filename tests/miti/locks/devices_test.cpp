@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "item/ids.h"
 #include "item/item.h"
 #include "item/wpl.h"
