@@ -1,0 +1,1 @@
+target_sources(${target} PRIVATE playthrough/prologue.cpp playthrough/warehouse.cpp)
