@@ -294,7 +294,8 @@ TEST_F(Games, Route2NeedsOneTileAndEightCells) {
 
 TEST_F(Games, TheShelfIsSlidIntoItsPhotograph) {
   standBefore(63, 72, 3, {118, 120, 121});
-  for (const int plate : {118, 120, 121}) Main::item(plate).zt = plate == 120 ? items::metal::Back : items::metal::Front;
+  for (const int plate : {118, 120, 121})
+    Main::item(plate).zt = plate == 120 ? items::metal::Back : items::metal::Front;
   player.standIn(61, 2);
   open();
   clickPlace("mc.b", 8);
