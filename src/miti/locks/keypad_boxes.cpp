@@ -3,6 +3,7 @@
 #include "item/item.h"
 #include "juqing/line.h"
 #include "miti/locks/keys.h"
+#include "miti/scenery/documents.h"
 #include "shell/main_screen.h"
 
 namespace merrowin {
@@ -23,7 +24,7 @@ struct ChainLink {
 };
 constexpr ChainLink kChain[] = {{12, kPeace, "729"}, {42, 12, "468"}, {41, 42, "315"}};
 
-int currentHexagram() { return Main::miti(kHexagramDisc).re.integer(); }
+int currentHexagram() { return Main::miti<_94_64Gua>(kHexagramDisc).current(); }
 
 }  // namespace
 

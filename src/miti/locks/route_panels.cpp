@@ -5,6 +5,7 @@
 #include "juqing/movie/change.h"
 #include "miti/greeter.h"
 #include "miti/locks/keys.h"
+#include "miti/scenery/documents.h"
 #include "shell/main_screen.h"
 
 namespace merrowin {
@@ -22,6 +23,8 @@ enum KeyFrame { kFree = 1, kUsed };
 bool onRoute() { return Line::index >= 1 && Line::index <= Line::kRouteCount; }
 
 std::string_view routeLetter() { return onRoute() ? keys::kRouteLetters.substr(Line::index - 1, 1) : ""; }
+
+const _100_Writer& portraits() { return Main::miti<_100_Writer>(kPortraits); }
 
 Clip compartment() { return Main::view().find("mm75"); }
 
@@ -133,14 +136,14 @@ void _75_ABC::press(int key) {
   re_arr.push(keys::kRouteSigns.substr(key - 1, 1));
   play("select");
   if (re_arr.size() >= kEntryLength) {
-    if (ff_re() && re_arr.join() == std::string(routeLetter()) + Main::miti(kPortraits).re.text()) return f_ok();
+    if (ff_re() && re_arr.join() == std::string(routeLetter()) + portraits().code()) return f_ok();
     re_arr = Value::emptyList();
     say(kWrongCode, "lock");
   }
   showMiti();
 }
 
-bool _75_ABC::ff_re() { return Main::miti(kPortraits).zt == 1; }
+bool _75_ABC::ff_re() { return portraits().revealed(); }
 
 void _75_ABC::f_ok() {
   zt = CompartmentShown;

@@ -3,6 +3,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "miti/scenery/books.h"
 #include "shell/game.h"
 #include "shell/main_screen.h"
 #include "world/room.h"
@@ -28,6 +29,7 @@ constexpr int kHospitalRoom = 62;
 
 constexpr int kMusicBox = 48;
 constexpr int kBooks = 64;
+constexpr int kRoomOfTheFlameBook = 72;
 
 std::optional<int> circleHere() {
   for (const auto& [room, circle] : kRoomCircles) {
@@ -36,7 +38,7 @@ std::optional<int> circleHere() {
   return std::nullopt;
 }
 
-bool flameBookRead() { return Main::miti(kBooks).re_arr[1][1] == 1; }
+bool flameBookRead() { return Main::miti<_64_Book>(kBooks).wasRead(kRoomOfTheFlameBook); }
 
 void turnToCircle() {
   if (Room::room != 124) Room::cam = Room::room == 22 ? 6 : 3;
