@@ -65,6 +65,8 @@ TEST(StarCircles, OneDollPartFillsThemAllAndUncoversTheDoors) {
 TEST(StarCircles, TheMansionsTakesTheNoteOnceTheCandleHasBurntIt) {
   Player player;
   player.explore({.route = 5, .room = 55, .items = {items::kNote}, .world = worlds::kNormal});
+  player.click("mc.r.t_m1");
+  player.playScene();
   player.select(items::kNote);
   player.click("mc.r.t_m1");
   EXPECT_EQ(Wpl::ck_item, items::kNote);
@@ -72,6 +74,8 @@ TEST(StarCircles, TheMansionsTakesTheNoteOnceTheCandleHasBurntIt) {
   Wpl::f_ck();
   settle(player);
   player.standIn(54, 3);
+  player.click("mc.r.m1");
+  player.playScene();
   player.select(items::kNote);
   player.click("mc.r.m1");
   EXPECT_EQ(player.message(), "法阵被激活了……");
