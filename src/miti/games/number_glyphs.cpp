@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "miti/scenery/documents.h"
 #include "shell/main_screen.h"
 #include "world/door.h"
 #include "world/worlds.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kCells = 12;
 constexpr int kStrokes = 8;
 constexpr int kHexagrams = 64;
-constexpr int kHexagramDisc = 94;
 constexpr int kDoor = 209;
 
 /// Each digit's six cells, two to a row. The strokes 0 to 7 are: none ─ │ ┌ ┐ └ ┘ ┼
@@ -66,7 +66,7 @@ void _96_NumberPazzle::judge() {
     say(kUnlocked, "unlock");
     return closeCloseUp();
   }
-  const std::string example = strokesOf(Main::miti(kHexagramDisc).re.integer() % kHexagrams + 1);
+  const std::string example = strokesOf(Main::miti<_94_64Gua>(_94_64Gua::kIndex).current() % kHexagrams + 1);
   for (int cell = 0; cell < kCells; ++cell) re_arr.at(cell) = example[cell] - '0';
   showMiti();
   say(kWrongCode, "lock");

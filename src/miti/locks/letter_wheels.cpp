@@ -3,6 +3,7 @@
 #include "item/item.h"
 #include "miti/greeter.h"
 #include "miti/locks/devices.h"
+#include "miti/scenery/books.h"
 #include "shell/main_screen.h"
 
 namespace merrowin {
@@ -15,7 +16,7 @@ constexpr std::string_view kAlphabet = "АБВГДЕЁЖЗИЙКЛМНОПРСТ
 constexpr double kLetterPitch = 50;
 constexpr double kScrollStep = 5;
 constexpr int kBadgeInside = 41;
-constexpr int kBooks = 64;
+constexpr int kRoomOfAlphabet = 62;
 
 /// The soaked card's numbers, read backwards, each at the position opposite it.
 std::vector<int> answer() {
@@ -73,7 +74,7 @@ class _66_ReverseCombination final : public Miti {
   }
 
   bool ff_re() override {
-    return Main::item(items::kPlayingCard).zt == items::reactant::Soaked && Main::miti(kBooks).re_arr[0][1] == 1;
+    return Main::item(items::kPlayingCard).zt == items::reactant::Soaked && Main::miti<_64_Book>(_64_Book::kIndex).wasRead(kRoomOfAlphabet);
   }
 
   void f_ok() override {
