@@ -74,7 +74,8 @@ class _66_ReverseCombination final : public Miti {
   }
 
   bool ff_re() override {
-    return Main::item(items::kPlayingCard).zt == items::reactant::Soaked && Main::miti<_64_Book>(_64_Book::kIndex).wasRead(kRoomOfAlphabet);
+    return Main::item(items::kPlayingCard).zt == items::reactant::Soaked &&
+           Main::miti<_64_Book>(_64_Book::kIndex).wasRead(kRoomOfAlphabet);
   }
 
   void f_ok() override {

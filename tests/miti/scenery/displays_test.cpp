@@ -26,12 +26,24 @@ TEST_F(Displays, SceneryShowsInItsOwnWorldOrState) {
     int state;
     bool shown;
   };
-  for (const Case& c : {Case{59, 11, 4, kNormal, 0, false}, {59, 11, 4, kPast, 0, true},     {107, 17, 2, kNormal, 0, false},
-                        {107, 17, 2, kPast, 0, true},       {108, 117, 1, kNormal, 0, false}, {108, 117, 1, kPast, 0, true},
-                        {42, 21, 5, kNormal, 0, false},     {42, 21, 5, kNormal, 1, true},    {13, 118, 1, kNormal, 0, false},
-                        {13, 118, 1, kNormal, 1, true},     {13, 152, 1, kNormal, 1, false},  {13, 152, 1, kNormal, 2, true},
-                        {13, 152, 1, kPast, 2, false},      {46, 27, 1, kNormal, 0, false},   {85, 154, 4, kNormal, 0, false},
-                        {89, 52, 2, kNormal, 0, false},     {53, 14, 2, kPast, 0, false},     {14, 11, 3, kNormal, 0, false}}) {
+  for (const Case& c : {Case{59, 11, 4, kNormal, 0, false},
+                        {59, 11, 4, kPast, 0, true},
+                        {107, 17, 2, kNormal, 0, false},
+                        {107, 17, 2, kPast, 0, true},
+                        {108, 117, 1, kNormal, 0, false},
+                        {108, 117, 1, kPast, 0, true},
+                        {42, 21, 5, kNormal, 0, false},
+                        {42, 21, 5, kNormal, 1, true},
+                        {13, 118, 1, kNormal, 0, false},
+                        {13, 118, 1, kNormal, 1, true},
+                        {13, 152, 1, kNormal, 1, false},
+                        {13, 152, 1, kNormal, 2, true},
+                        {13, 152, 1, kPast, 2, false},
+                        {46, 27, 1, kNormal, 0, false},
+                        {85, 154, 4, kNormal, 0, false},
+                        {89, 52, 2, kNormal, 0, false},
+                        {53, 14, 2, kPast, 0, false},
+                        {14, 11, 3, kNormal, 0, false}}) {
     SCOPED_TRACE(testing::Message() << c.puzzle << " in " << c.room << " of " << c.world << " at " << c.state);
     player.restart();
     standBefore(c.puzzle, c.room, c.cam, {}, c.world);

@@ -80,7 +80,8 @@ TEST_F(Objects, TheOpenCabinetFreesTheHatchUnlessTheStoryHoldsIt) {
 
 TEST_F(Objects, EachTapFillsAnEmptyBeakerWithItsOwnLiquid) {
   using namespace items::beaker;
-  for (const auto& [room, cam, liquid] : {std::tuple{63, 2, Red}, {73, 2, Yellow}, {83, 2, Blue}, {93, 2, White}, {162, 1, Water}}) {
+  for (const auto& [room, cam, liquid] :
+       {std::tuple{63, 2, Red}, {73, 2, Yellow}, {83, 2, Blue}, {93, 2, White}, {162, 1, Water}}) {
     player.restart();
     standBefore(62, room, cam, {items::kBeaker});
     use(items::kBeaker);
