@@ -49,6 +49,25 @@ TEST_P(Endings, AWrongKeyEndsInTheCage) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Endings, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
 
+// The other playthroughs wash the well after the ghost has left, when the gap in the wall is gone.
+TEST(Ending, IsReachedWithTheWellWashedFirstAndWithoutTheEvidence) {
+  Player player({.seed = 6});
+  Walkthrough walk(player);
+  walk.start();
+  walk.mendTheMirror();
+  walk.fishInTheWell();
+  walk.reachTheGuardRoom();
+  walk.takeTheSilverRing();
+  walk.uncoverTheCalendarAtOnce();
+  walk.ambushTheBoss();
+  walk.readTheKeyNumbers();
+  walk.freeTheOthers();
+  walk.escape();
+  player.waitUntil([] { return Game::zt == Game::Credits; });
+  EXPECT_EQ(Line::now_ending, kEscape);
+  EXPECT_EQ(SL::s0()["collectionGot"][1], 0);
+}
+
 TEST(Ending, IsReachedWithARestartAndALoadAfterEveryScene) {
   Player player({.seed = 5});
   int restarts = 0;

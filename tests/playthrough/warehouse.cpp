@@ -283,15 +283,25 @@ void Walkthrough::freeTheOthers() {
 void Walkthrough::uncoverTheCalendar() {
   cross(1, 305);
   enterSewerFromCell(203);
+  washTheWell();
+  cross(1, 308);
+}
+
+void Walkthrough::uncoverTheCalendarAtOnce() {
+  backToTheSewer();
+  washTheWell();
+}
+
+/// From the sewer, in either of its states, to the guard room.
+void Walkthrough::washTheWell() {
   setWheels(opening_);
   setWheels(closing_);
-  cross(3, 324);
+  cross(3, Room::room == 206 ? 314 : 324);
   cross(3, 315);
   cross(2, 317);
   face(3);
   readCalendar();
   cross(1, 318);
-  cross(1, 308);
 }
 
 void Walkthrough::readCalendar() {

@@ -23,6 +23,8 @@ class Walkthrough {
   void freeTheOthers();
   /// From the corridor and back to it: washes the mud off the well's wall and reads the calendar under it.
   void uncoverTheCalendar();
+  /// The same from the guard room and back to it, right after the silver ring.
+  void uncoverTheCalendarAtOnce();
   void exposeTheGang();
   void escape();
   void tryAWrongKey();
@@ -42,6 +44,7 @@ class Walkthrough {
   void cross(int cam, int door);
   void enterSewerFromCell(int cell);
   void backToTheSewer();
+  void washTheWell();
 
   std::vector<int> readMarkers() const;
   void setWheels(const std::vector<int>& angles);

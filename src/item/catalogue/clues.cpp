@@ -81,6 +81,7 @@ class MirrorShard final : public TwoSided {
     if (!Main::plot(Plot::kWarehouse).seen(kGoldRingScene)) return;
     re = true;
     picture.field("t").setText(Main::item(kGoldRing).re.join());
+    picture["legend"].show();
   }
 };
 
