@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
@@ -149,6 +151,53 @@ TEST_F(SceneEntries, WorkDoors) {
   EXPECT_TRUE(Main::door().isOpen(301));
   EXPECT_TRUE(Room::at(204, 1));
   EXPECT_EQ(Plot::susu_room, 204);
+}
+
+TEST_F(SceneEntries, TheRarerFormsLeaveTheirMark) {
+  constexpr int kKey = items::kFirstCombinedKey;
+  constexpr int kTooth = items::kPlainTooth + kKey;
+  constexpr int kBadge = 37;
+  Main::item(kKey).zuheArr = {kTooth, kBadge};
+  Main::item(kKey).gt(Lead, false);
+  Main::door().letter.push_back({.doors = {301}});
+
+  std::set<int> shownRooms;
+  const Listener watcher = Game::MC.onFrame([&] { shownRooms.insert(Room::room); });
+  const auto frameOf = [this](std::string_view part) { return player.find(part).frame(); };
+  struct Case {
+    const char* name;
+    Entries entries;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"windows",
+       {windows({Daming, Weichen})},
+       [&] { return player.sees("jq.wrw.mc2") && frameOf("jq.wrw.mc2") == Weichen + 1 && frameOf("jq.wrw.mc3") == 1; }},
+      {"vanish",
+       {pic("深色背景"), portrait(Lead), vanish()},
+       [&] { return Plot::arr_man.empty() && frameOf("jq.rw.rw1") == 1 && frameOf("jq.pic") == 1; }},
+      {"hidePortraits",
+       {pic("深色背景"), portrait(Lead), hidePortraits()},
+       [&] { return Plot::arr_man.empty() && !player.sees("jq.rw.rw1") && frameOf("jq.pic") > 1; }},
+      {"changeTheDoor",
+       {moveThrough(301), changeTheDoor()},
+       [] { return Main::door().letter.back().state == Door::Letter::Active && Room::room == 201; }},
+      {"ambience", {ambience("雷声")}, [&] { return player.platform.audio.isPlaying("sounds/storm"); }},
+      {"treadmill",
+       {movie(entry::Film::Treadmill)},
+       [&] { return shownRooms.contains(57) && Room::room == 201 && !Main::map().visited(57); }},
+      {"a badge out of its key",
+       {subItem(kBadge, "交出", Lead, Daming)},
+       [] { return !Wpl::searchWpl(kKey, Lead) && Wpl::searchWpl(kTooth, Lead) && Wpl::searchWpl(kBadge, Daming); }},
+  };
+  for (const Case& each : cases) {
+    Entries entries = each.entries;
+    entries.insert(entries.end(), 2, hold());
+    open(std::move(entries));
+    step(static_cast<int>(each.entries.size()));
+    EXPECT_TRUE(each.holds()) << each.name;
+    player.playScene();
+  }
 }
 
 TEST_F(SceneEntries, LeavingShowsTheLeadsBag) {

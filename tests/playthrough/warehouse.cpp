@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
-
 #include "core/text.h"
 #include "item/ids.h"
 #include "juqing/plot.h"
@@ -15,81 +12,9 @@
 namespace merrowin {
 namespace {
 
-constexpr Point kMessageBar{300, 490};
-
-/// The arrows and hotspots of a camera, as the parts to click, by the camera that each leads to.
-std::map<int, std::string> waysFrom(int room, int cam) {
-  const Clip copy = stage().document().add("rooms/" + std::to_string(room));
-  copy.gotoAndStop(cam);
-  std::map<int, std::string> ways;
-  const std::string arrows = copy.property("arrows").value_or("");
-  for (const std::string_view arrow : text::split(arrows, ' ')) {
-    if (!arrow.empty()) ways[Value(arrow.substr(2)).integer()] = "fx.f" + std::string(arrow.substr(0, 1));
-  }
-  for (const Clip& part : copy.children()) {
-    if (const auto to = part.property("to")) ways[Value(*to).integer()] = "mc.r." + part.name();
-  }
-  copy.remove();
-  return ways;
-}
-
-std::string firstStepTowards(int goal) {
-  std::map<int, std::string> firstStep{{Room::cam, ""}};
-  for (std::deque open{Room::cam}; !open.empty(); open.pop_front()) {
-    for (const auto& [next, part] : waysFrom(Room::room, open.front())) {
-      if (firstStep.try_emplace(next, open.front() == Room::cam ? part : firstStep[open.front()]).second)
-        open.push_back(next);
-    }
-  }
-  return firstStep.at(goal);
-}
-
 int degreesOf(const Clip& clip) { return (static_cast<int>(clip.rotation()) + 360) % 360; }
 
-std::string numbered(std::string_view path, int number) { return std::string(path) + std::to_string(number); }
-
 }  // namespace
-
-void Walkthrough::settle(bool sceneRan) {
-  do {
-    sceneRan |= Plot::now_plot != -1;
-    player_.playScene();
-    if (!Main::begin || Plot::showSelect) return;
-    player_.waitUntil([] { return Main::inRoom() || Main::zt == Main::Inspecting || Plot::now_plot != -1; });
-  } while (Plot::now_plot != -1);
-  player_.waitFrames(1);
-  if (sceneRan && afterScene_ && Main::zt == Main::Exploring) afterScene_();
-}
-
-void Walkthrough::act(std::string_view part) {
-  player_.click(part);
-  settle();
-}
-
-void Walkthrough::nudge() {
-  player_.clickAt(kMessageBar);
-  settle();
-}
-
-void Walkthrough::use(int item, std::string_view part) {
-  player_.select(item);
-  act(part);
-}
-
-void Walkthrough::face(int cam) {
-  for (int steps = 0; Room::cam != cam; ++steps) {
-    if (steps == 12)
-      throw std::runtime_error(numbered("cannot reach camera ", cam) + numbered(" of room ", Room::room));
-    act(firstStepTowards(cam));
-  }
-}
-
-/// Whatever waits to be said on the other side is heard before going on.
-void Walkthrough::cross(int cam, int door) {
-  face(cam);
-  act(numbered("mc.r.d", door));
-  nudge();
-}
 
 /// The sewer has two states, and the manhole that shows leads to the present one.
 void Walkthrough::enterSewerFromCell(int cell) {

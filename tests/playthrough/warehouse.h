@@ -1,17 +1,15 @@
 #pragma once
 
-#include <functional>
+#include <vector>
 
-#include "support/player.h"
+#include "playthrough/walker.h"
 
 namespace merrowin {
 
 /// The warehouse, chapter by chapter, as someone plays it who knows the way but reads every drawn code off the screen.
-class Walkthrough {
+class Walkthrough : Walker {
  public:
-  /// `afterScene` runs whenever a scene has ended and the player is free again.
-  explicit Walkthrough(Player& player, std::function<void()> afterScene = {})
-      : player_(player), afterScene_(std::move(afterScene)) {}
+  using Walker::Walker;
 
   void start();
   void mendTheMirror();
@@ -35,13 +33,6 @@ class Walkthrough {
   void playToTheEscape();
 
  private:
-  void settle(bool sceneRan = false);
-  void act(std::string_view part);
-  void nudge();
-  void use(int item, std::string_view part);
-  /// Walks by arrows and hotspots to that camera of the room.
-  void face(int cam);
-  void cross(int cam, int door);
   void enterSewerFromCell(int cell);
   void backToTheSewer();
   void washTheWell();
@@ -52,8 +43,6 @@ class Walkthrough {
   void readCalendar();
   void arrangeMagnets();
 
-  Player& player_;
-  std::function<void()> afterScene_;
   std::vector<int> opening_;
   std::vector<int> closing_;
   std::vector<int> keyNumbers_;

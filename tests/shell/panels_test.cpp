@@ -130,6 +130,16 @@ TEST_F(Panels, TheAlbumOpensOnANewPhotoAndOtherwiseWhereItWasLeft) {
   EXPECT_FALSE(player.sees("album.mc.delete0"));
 }
 
+TEST_F(Panels, ALockKeepsTheClicksAfterALookAtTheAlbum) {
+  player.standIn(66, 2);
+  player.click("mc.r.s_m67");
+  player.click("b_showPic");
+  player.click("album.back");
+  EXPECT_TRUE(player.sees("mc.r.m67"));
+  EXPECT_EQ(Main::zt, Main::CloseUp);
+  EXPECT_FALSE(player.sees("fx"));
+}
+
 TEST_F(Panels, TheAlbumOutlastsAnEnlargedPhotoButNotAScene) {
   takePhotos(1);
   Main::zt = Main::CloseUp;

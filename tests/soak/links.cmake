@@ -1,1 +1,1 @@
-target_sources(${target} PRIVATE playthrough/prologue.cpp playthrough/warehouse.cpp)
+target_sources(${target} PRIVATE playthrough/prologue.cpp playthrough/walker.cpp playthrough/warehouse.cpp)

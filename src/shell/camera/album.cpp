@@ -39,7 +39,6 @@ void Album::reset() {
 void Album::onRelease(Point at) {
   if (enlarged_) return shrink();
   if (Main::inRoom() && clip_["back"].hit(at)) {
-    Main::zt = Main::Exploring;
     Sounds::f_sound("off");
     return dismiss();
   }
