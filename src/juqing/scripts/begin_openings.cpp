@@ -233,7 +233,7 @@ void _0_Begin::module_4() {
       clear(),
       say(Xiaoyu, "请问……还有人在吗？我下楼的时候，大家明明都还在的。"),
       sound("lock"),
-      tell("【身后的电梯门锁上了。】"),
+      tell("【旁边的1号电梯，门锁上了。】"),
       say(Xiaoyu, "诶？"),
       sound("lock"),
       tell("【走廊另一头，也传来落锁的声音。】"),
