@@ -39,7 +39,7 @@ void _36_Nest::module_27() {
         stopFastForward(),
         dots(1),
         portrait(Daming),
-        say(Daming, "对了，那个圆的够出来了！不是大饼，是胶布。破了的东西都能粘，给你！"),
+        say(Daming, "那个圆的够出来了！不是大饼，是胶布。什么都能粘，给你！"),
         gain(items::kPackingTape),
         clear(),
     });
@@ -79,9 +79,15 @@ void _36_Nest::talkWhileSearching() {
 }
 
 void _36_Nest::module_11() {
+  // One who gets here without the tape has reached a dead end, and is sent back for it.
+  const auto nextStep = [&] {
+    if (!taken(items::kPackingTape))
+      return taken(items::kStick) ? "先回1号仓，看看小胖翻到了什么。" : "捡上木棍，回去看看小胖翻到了什么。";
+    return taken(items::kStick) ? "得尽快让她见到医生。" : "不远处的地上，扔着一根木棍。";
+  };
   if (starts(kGirl) == 1) {
     write({
-        say(Lead, "门上写着“3”。这一间也是从外面锁着的。"),
+        say(Lead, "3号仓，也从外面锁着。排气扇通着隔壁，可惜没东西拧螺丝。"),
         say(Lead, "……有呼吸声。这里有人！"),
         tell("一个穿绿裙子的女孩瘫坐在墙边，瘦得像一件挂在那里的衣服。"),
     });
@@ -97,8 +103,7 @@ void _36_Nest::module_11() {
       backdrop(kGroundFloor, kCell3, 4),
       music("m_心跳声"),
       say(Lead, "你还好吗？听得见吗？我不是他们的人。"),
-      tell(taken(items::kStick) ? "没有回答。她的额头烫得吓人，得尽快让她见到医生。"
-                                : "没有回答。她的额头烫得吓人。不远处的地上，扔着一根木棍。"),
+      tell(std::string("没有回答。她的额头烫得吓人。") + nextStep()),
       pic("黑屏"),
       move(1),
       clear(),

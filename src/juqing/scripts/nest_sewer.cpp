@@ -220,9 +220,9 @@ void _36_Nest::module_8() {
 /// The well's wall carries the clues, so her remark follows what it shows.
 void _36_Nest::lookAtBody() {
   const auto remark = [] {
-    if (valveOpen()) return "对不起，水很冷吧。看守室墙上有张阀门图，我这就去转手轮，把水放掉。";
+    if (valveOpen()) return "水很冷吧。我这就照看守室墙上的阀门图转手轮，把水放掉。";
     if (wellShowsCardClue()) return "泥又被冲掉了一层。这回露出来的图案，和看守室的白板有点像。";
-    if (wellDrained()) return "刻痕变了，泥下面好像还压着一层。照着它再灌一次水、放一次水试试。";
+    if (wellDrained()) return "刻痕变了，泥下还压着一层。照着它再灌一次水、放一次水。";
     return "四个编号，各带一个角度……是她刻的！对应的是墙边那九个手轮。";
   };
   if (!valveOpen()) write({backdrop(kSewerFloor, kWell, 3)});
@@ -232,7 +232,7 @@ void _36_Nest::lookAtBody() {
   } else if (wellDrained()) {
     write({tell("水退了。女孩又静静地躺回了井底。")});
   } else {
-    write({tell("没有钩子，再钓也是白费工夫。记住刻痕，把那四个手轮转到对应的角度吧。")});
+    write({tell("没有钩子，再钓也没用。记住刻痕，把四个手轮转到对应的角度吧。")});
   }
   write({pic("黑屏"), clear()});
 }
@@ -262,7 +262,7 @@ void _36_Nest::module_31() {
       music("m_高兴2"),
       say(Lead, "终于拿到了。谢谢你，替我们守了这么久。"),
       move(1),
-      say(Lead, "从看守室去走廊，先救小胖。在1号仓的门上多试几把，总有一把是对的。"),
+      say(Lead, "从看守室去走廊，先救小胖。1号仓的门，一把一把试过去。"),
   });
 }
 

@@ -43,8 +43,10 @@ void dressMansion(const Clip& scenery) {
 }
 
 void dressWarehouse(const Clip& scenery) {
+  if (Room::at(201, 1)) scenery.setVisible(story().seen(_36_Nest::kIntoSewer) && !story().seen(_36_Nest::kDamingFreed));
   if (Room::at(201, 2)) scenery.setVisible(eitherOpen(311, 321));
   if (Room::at(203, 2)) scenery.setVisible(eitherOpen(313, 323));
+  if (Room::at(206, 3) || Room::at(208, 3)) scenery.setVisible(eitherOpen(314, 324));
   if (Room::at(206, 1) || Room::at(208, 1)) {
     const bool mended = Main::miti(_110_Mirror::kIndex).zt == _110_Mirror::Mended;
     scenery.gotoAndStop(mended && !story().seen(_36_Nest::kGhostAgain) ? 2 : 1);
