@@ -16,6 +16,24 @@ Bounds volume(const Decal& decal) {
   return {-half, half};
 }
 
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+using Canvas = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
+
+Surface drawFlat(const Decal& decal, int width, int height) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" )" + decal.svg + "</svg>";
+  const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+  if (!handle) throw Error("a decal is not valid SVG: " + svg.substr(0, 200));
+
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
+  const RsvgRectangle viewport{0, 0, 1. * width, 1. * height};
+  if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, nullptr))
+    throw Error("a decal cannot be drawn: " + svg.substr(0, 200));
+  return surface;
+}
+
 }  // namespace
 
 Decals::Decals(const Scene& scene, const Camera& camera, const Lens& lens, const Region& region)
@@ -35,21 +53,22 @@ Grid<Decals::Texel> Decals::rasterise(const Decal& decal, const Lens& lens) {
     return static_cast<int>(std::clamp(std::hypot(a.x - b.x, a.y - b.y) * 1.3f, 4.f, kLargestSide));
   };
   const int width = pixelsAlong({decal.size.x / 2, 0, 0}), height = pixelsAlong({0, 0, decal.size.z / 2});
-  const std::string svg =
-      R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" )" + decal.svg + "</svg>";
-  const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
-  if (!handle) throw Error("a decal is not valid SVG: " + svg.substr(0, 200));
+  // Text is laid out wrongly under an uneven scale, so the sheet is drawn square-on and only then foreshortened.
+  const float density = std::min(std::max(width / decal.size.x, height / decal.size.z),
+                                 kLargestSide / std::max(decal.size.x, decal.size.z));
+  const int flatWidth = std::max(4, floorInt(decal.size.x * density));
+  const int flatHeight = std::max(4, floorInt(decal.size.z * density));
+  const Surface flat = drawFlat(decal, flatWidth, flatHeight);
 
   Grid<Texel> texels({0, 0, width, height});
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(&texels(0, 0).blue, CAIRO_FORMAT_ARGB32, width, height, width * 4);
-  cairo_t* canvas = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, 1. * width, 1. * height};
-  const bool drawn = rsvg_handle_render_document(handle.get(), canvas, &viewport, nullptr);
-  cairo_destroy(canvas);
-  cairo_surface_destroy(surface);
-  if (!drawn) throw Error("a decal cannot be drawn: " + svg.substr(0, 200));
+  const Surface target(
+      cairo_image_surface_create_for_data(&texels(0, 0).blue, CAIRO_FORMAT_ARGB32, width, height, width * 4),
+      cairo_surface_destroy);
+  const Canvas canvas(cairo_create(target.get()), cairo_destroy);
+  cairo_scale(canvas.get(), 1. * width / flatWidth, 1. * height / flatHeight);
+  cairo_set_source_surface(canvas.get(), flat.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(canvas.get()), CAIRO_EXTEND_PAD);
+  cairo_paint(canvas.get());
   return texels;
 }
 

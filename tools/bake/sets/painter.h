@@ -6,7 +6,7 @@
 namespace sets {
 
 /// Part of every cache key. Raise it with any change to how a scene is painted.
-constexpr int kPainterVersion = 3;
+constexpr int kPainterVersion = 4;
 
 struct Pixel {
   Vec3 color;
