@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-constexpr int kJpegQuality = 93;
+constexpr int kJpegQuality = 87;
 constexpr int kBleedPixels = 3;
 
 std::vector<Rgba> straightened(const Pixels& pixels) {
