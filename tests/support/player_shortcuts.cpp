@@ -88,7 +88,7 @@ void Player::inspect(int item) {
 }
 
 void Player::explore(const Start& start) {
-  if (Game::zt != Game::Title) restart();
+  if (Game::zt != Game::Title || !sees("/mc.t_chinese")) restart();
   click("/mc.t_chinese");
   clickAt(kBlankSpot);
   Settings::setShowTipsBox(false);
