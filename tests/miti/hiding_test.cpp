@@ -1,5 +1,7 @@
+#include "item/ids.h"
 #include "item/item.h"
 #include "juqing/common/get_tips.h"
+#include "juqing/scripts/miti_plot.h"
 #include "miti/greeter.h"
 #include "support/puzzle_test.h"
 #include "world/room.h"
@@ -63,6 +65,19 @@ TEST_F(Hints, PlayOnceByThemselvesAndAgainFromTheIcon) {
   player.playScene();
   EXPECT_EQ(hints.starts(14), 2);
   EXPECT_EQ(GetTips::arr, Value::filled(1, {23, 3, 38, 0, 14}));
+}
+
+TEST_F(Hints, TheTileTellsTwoRoutesOfThePistol) {
+  for (const int route : {2, 3}) {
+    player.explore({.route = route, .room = 38, .cam = 1});
+    Plot::now_js = route;
+    Main::plot(Plot::kHints).ck_item = items::kLooseTile;
+    Main::item(items::kLooseTile).re = 1;
+    player.clickAt({300, 300});
+    EXPECT_EQ(Plot::now_plot, Plot::kHints) << route;
+    player.playScene();
+    EXPECT_EQ(Main::plot(Plot::kHints).starts(_4_MitiPlot::kTileWriting), 1) << route;
+  }
 }
 
 TEST_F(Hints, AssistedSolvingWarnsOnceAndCounts) {
