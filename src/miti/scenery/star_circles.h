@@ -34,6 +34,13 @@ class _1_Tunnel final : public Miti {
   void turnFlame(int circle, Point at);
   void activate(int circle);
   void offerDollPart();
+
+  // In the nightmare each circle wants the doll part that `xr` gives for it, and the coffin opens once all six hold
+  // theirs. The clock's first list keeps what each circle holds, -1 for nothing; `re` is the circle filled last.
+  void trialDollPart(int circle);
+  Value& heldParts() const;
+  void returnTrialParts();
+  void openCoffin();
 };
 
 }  // namespace merrowin

@@ -97,6 +97,38 @@ TEST(StarCircles, TheHospitalsFlamesCountOnlyOnceTheirBookWasRead) {
   EXPECT_EQ(player.message(), "法阵被激活了……");
 }
 
+TEST(StarCircles, TheNightmareWantsEachCirclesOwnPartAndThenMovesTheCoffin) {
+  Player player;
+  player.explore({.room = 17, .cam = 3, .items = {101, 102, 103, 104, 105, 106}, .world = worlds::kNightmare});
+  const auto put = [&](int room, int part) {
+    player.standIn(room, room == 22 ? 6 : 3);
+    player.playScene();
+    player.select(part);
+    player.click("mc.r.m1");
+  };
+  // Until the music box has chosen an order, no part is right.
+  put(17, 103);
+  EXPECT_TRUE(Wpl::f_get(103));
+  Main::miti(48).re = 1;
+  put(17, 103);
+  EXPECT_FALSE(Wpl::f_get(103));
+  EXPECT_EQ(Main::miti(1).re, 0);
+  put(22, 102);
+  EXPECT_EQ(player.message(), "无法通过，似乎还缺少点什么……");
+  EXPECT_TRUE(Wpl::f_get(102) && Wpl::f_get(103)) << "a wrong part brings back those before it";
+
+  const std::pair<int, int> order[] = {{17, 103}, {22, 101}, {35, 105}, {44, 102}, {54, 106}, {62, 104}};
+  for (const auto& [room, part] : order) put(room, part);
+  settle(player);
+  EXPECT_EQ(Main::miti(1).re, -1);
+  EXPECT_TRUE(Main::door().isOpen(117) && Main::door().isOpen(118));
+  player.saveRestartAndLoad();
+  player.standIn(151, 2);
+  player.snapshot("nightmare-coffin");
+  EXPECT_EQ(player.find("mc.r.m16").frame(), 2);
+  for (int part = 1; part <= 6; ++part) EXPECT_TRUE(player.sees("mc.r.m16.body.m" + std::to_string(part)));
+}
+
 TEST(Coffin, MovesOnceItHoldsADollPartAndThenGivesItBack) {
   Player player;
   player.explore({.route = 2, .room = 23, .cam = 2, .items = {102}, .world = worlds::kNormal});
