@@ -159,8 +159,11 @@ TEST_F(Displays, ABookCountsAsReadOnceItLiesOpen) {
     EXPECT_FALSE(read(room));
     settle();
     EXPECT_EQ(player.find(path("pic")).frame(), ++volume);
+    // Its one spread is all there is: forward nothing turns, and back it closes.
     click("down");
     EXPECT_EQ(Main::zt, Main::CloseUp);
+    EXPECT_FALSE(player.find(path("page_down")).playing());
+    EXPECT_TRUE(player.sees(path("mc")));
 
     // Saved while it lies open, it must open again.
     player.saveRestartAndLoad();
@@ -206,6 +209,29 @@ TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
   }
   EXPECT_EQ(captions.size(), 6);
   expectSolved(_100_Writer::Revealed);
+}
+
+TEST(Portraits, TheirSignsAreReadOffTheWallAndTypedIntoThePanel) {
+  Player player;
+  player.explore({.route = 6, .room = 112, .cam = 1, .items = {items::kKeyOfPain}});
+  Main::_plot.at(12) = std::make_unique<PlayedStory>(12, 6);
+  player.playScene();
+  // One of the six hides the signs.
+  for (int place = 0; !Main::miti(100).area().find("t"); ++place) {
+    player.clickAt({12, 440});
+    player.click(Main::miti(100).spot().part("p", place));
+  }
+  player.select(items::kKeyOfPain);
+  player.clickAt(Main::miti(100).area().find("t").stageBounds().centre());
+  EXPECT_EQ(player.message(), "发现了什么……");
+  const std::string signs = player.read("mc.r.m100.t.tt");
+  ASSERT_EQ(signs.size(), 3);
+  player.clickAt({12, 440});
+
+  player.standIn(116, 3);
+  for (const char sign : signs) player.click("mc.r.m75.b" + std::to_string(std::string_view("!@#$%^").find(sign) + 1));
+  player.waitUntil([] { return Main::inRoom(); });
+  EXPECT_EQ(Main::miti(75).zt, 1);
 }
 
 TEST_F(Displays, ATalismanBearsItsAreasInscription) {

@@ -212,6 +212,20 @@ TEST(PathCounters, CountOnlyEntriesFromAnUnlistedRoom) {
   }
 }
 
+TEST(PathCounters, TheWaterfallRoarsFromLateInItsSoundOnlyWhenComeUponAfresh) {
+  Player player;
+  player.explore({.room = 152});
+  const auto roars = [&] { return player.platform.audio.timesStarted("sounds/water"); };
+  for (const auto& [from, more] : {std::pair{152, 1}, {161, 0}, {152, 1}}) {
+    const int before = roars();
+    player.standIn(from, 1);
+    player.standIn(153, 1);
+    EXPECT_EQ(roars(), before + more) << "from " << from;
+  }
+  EXPECT_EQ(player.platform.audio.started.back().offsetMs, 37'500);
+  EXPECT_TRUE(player.platform.audio.isPlaying("sounds/water"));
+}
+
 TEST(PathCounters, TheCarriageSparksASecondAfterItIsEntered) {
   Player player;
   player.explore({.room = 121});
@@ -221,6 +235,16 @@ TEST(PathCounters, TheCarriageSparksASecondAfterItIsEntered) {
   player.wait(300);
   EXPECT_TRUE(player.find("mc.r.g_m8").playing());
   player.snapshot("sparks");
+}
+
+TEST(Treadmill, AsksForACoinOnlyWhileUnpaid) {
+  Player player;
+  player.explore({.room = 56});
+  player.click("mc.r.m80");
+  EXPECT_EQ(player.message(), "");
+  Main::miti(80).zt = 0;
+  player.click("mc.r.m80");
+  EXPECT_EQ(player.message(), "需求投币。");
 }
 
 }  // namespace

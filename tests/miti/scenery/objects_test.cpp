@@ -52,6 +52,21 @@ TEST_F(Objects, TheRightItemMovesThemOnAndAWrongOneDoesNot) {
   }
 }
 
+TEST_F(Objects, TheCutParcelGivesItsDollHeadOnlyAfterItsOneScene) {
+  standBefore(25, 43, 2, {items::kKeyOfFright});
+  use(items::kKeyOfFright);
+  for (const int times : {0, 2}) {
+    Main::_plot.at(40) = std::make_unique<PlayedStory>(40, 5, times);
+    touch();
+    EXPECT_EQ(puzzle().zt, _25_Box::CutOpen);
+  }
+  Main::_plot.at(40) = std::make_unique<PlayedStory>(40, 5);
+  touch();
+  EXPECT_TRUE(Wpl::f_get(items::kDollHead));
+  EXPECT_EQ(puzzle().zt, _25_Box::Emptied);
+  EXPECT_EQ(frame(), 4);
+}
+
 TEST_F(Objects, TheWheelTurnsOnce) {
   standBefore(9, 151, 1, {items::kHandWheel});
   use(items::kHandWheel);
