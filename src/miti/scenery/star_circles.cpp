@@ -27,6 +27,8 @@ constexpr std::pair<int, int> kRoomCircles[] = {{17, 0}, {22, 1}, {24, 1}, {35, 
 constexpr int kApartmentRoute = 1;
 constexpr int kMansionRoute = 5;
 constexpr int kMansionRoom = 54;
+/// Where the star drawn on the wall shows the candle's figure.
+constexpr int kCandleRoom = 55;
 constexpr int kHospitalRoute = 6;
 constexpr int kHospitalRoom = 62;
 
@@ -69,7 +71,7 @@ SavedShape _1_Tunnel::savedShape() const {
 }
 
 void _1_Tunnel::showMiti() {
-  label().gotoAndStop(Game::AND ? 2 : 1);
+  if (Room::room == kCandleRoom) label().gotoAndStop(Game::AND ? 2 : 1);
   if (!area()) return;
   area().setVisible(Main::world == worlds::kNormal || Main::world == worlds::kNightmare ||
                     (Main::world == worlds::kPast && Line::index == kApartmentRoute));

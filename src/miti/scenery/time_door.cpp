@@ -33,12 +33,14 @@ SavedShape _52_Time::savedShape() const {
 }
 
 void _52_Time::showMiti() {
-  const Clip setter = area();
-  if (!setter) return;
+  const std::vector<Clip> setters = faces();
+  if (setters.empty()) return;
   zt = Closed;
   arr = re;
-  setter.gotoAndStop(zt + 1);
-  for (int wheel = 0; wheel <= kWheels; ++wheel) setter.field("t", wheel).setText(re[wheel].text());
+  for (const Clip& setter : setters) {
+    setter.gotoAndStop(zt + 1);
+    for (int wheel = 0; wheel <= kWheels; ++wheel) setter.field("t", wheel).setText(re[wheel].text());
+  }
 }
 
 void _52_Time::solve(Point at) {
