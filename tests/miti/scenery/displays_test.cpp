@@ -87,6 +87,7 @@ TEST_F(Displays, TheTickerIsClickedThroughToItsClose) {
   EXPECT_EQ(quotes,
             "8.32 4.0%, 7.92 -1.0%, 8.33 4.1%, 7.93 -0.9%, 8.24 3.0%, 8.64 8.0%, 7.32 -8.5%, 7.56 -5.5%, 7.36 -8.0%, ");
   EXPECT_EQ(TextField(player.find(path("bf"))).color(), Color{0x00FF00});
+  snapshot();
   expectSolved(2);
   EXPECT_EQ(player.read(path("price")), "7.36");
 }
@@ -158,6 +159,7 @@ TEST_F(Displays, ABookCountsAsReadOnceItLiesOpen) {
     EXPECT_EQ(Main::zt, Main::Locked);
     EXPECT_FALSE(read(room));
     settle();
+    player.snapshot("book-" + std::to_string(room));
     EXPECT_EQ(player.find(path("pic")).frame(), ++volume);
     // Its one spread is all there is: forward nothing turns, and back it closes.
     click("down");
@@ -197,6 +199,7 @@ TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
     touch();
     EXPECT_THAT(player.message(), EndsWith("的画像"));
     captions.insert(player.message());
+    player.snapshot("portrait-" + std::to_string(place));
     if (const Clip cipher = puzzle().area().find("t")) {
       player.select(items::kKeyOfPain);
       player.clickAt(cipher.stageBounds().centre());
@@ -238,6 +241,7 @@ TEST_F(Displays, ATalismanBearsItsAreasInscription) {
   standBefore(11, 126, 2);
   EXPECT_EQ(puzzle().area().frame(), 3);
   touch();
+  snapshot();
   EXPECT_EQ(player.message(), "门上贴着咒符，咒文写着“桑柘木”的字样。");
 }
 
