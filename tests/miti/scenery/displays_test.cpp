@@ -88,6 +88,10 @@ TEST_F(Displays, TheTickerIsClickedThroughToItsClose) {
             "8.32 4.0%, 7.92 -1.0%, 8.33 4.1%, 7.93 -0.9%, 8.24 3.0%, 8.64 8.0%, 7.32 -8.5%, 7.56 -5.5%, 7.36 -8.0%, ");
   EXPECT_EQ(TextField(player.find(path("bf"))).color(), Color{0x00FF00});
   snapshot();
+  // Once closed, the next day begins.
+  touch();
+  player.wait(500);
+  EXPECT_EQ(player.read(path("price")) + player.read(path("tt")), "8.32当前价");
   expectSolved(2);
   EXPECT_EQ(player.read(path("price")), "7.36");
 }
@@ -105,8 +109,11 @@ TEST_F(Displays, AKnockChangesBothTelevisions) {
   }
   EXPECT_EQ(pairs.size(), 23);
   EXPECT_FALSE(pairs.contains("11") || pairs.contains("55"));
+  const Value shown = puzzle().re_arr;
+  player.saveRestartAndLoad();
+  EXPECT_EQ(puzzle().re_arr, shown);
   player.standIn(34, 2);
-  EXPECT_EQ(player.find(path("sight")).frame(), puzzle().re_arr[0].integer());
+  EXPECT_EQ(player.find(path("sight")).frame(), shown[0].integer());
 }
 
 TEST_F(Displays, TheSewersTelevisionIsOnForOneStageOfTheGrid) {

@@ -20,11 +20,7 @@ void settle(Player& player) {
 TEST(TimeDoor, TakesOnlyRealDaysWithinItsRange) {
   Player player;
   player.explore({.room = 18, .cam = 2});
-  const std::pair<std::string, bool> days[] = {{"360229", true},  {"370229", false}, {"410931", false},
-                                               {"411031", true},  {"340101", false}, {"460101", false},
-                                               {"401301", false}, {"400100", false}, {"000000", true}};
-  for (const auto& [day, accepted] : days) {
-    const std::string before = dates::dialled();
+  const auto dial = [&](std::string_view day) {
     player.click("mc.r.m52.pic");
     for (int wheel = 1; wheel <= 6; ++wheel) {
       const std::string field = "mc.r.m52.t" + std::to_string(wheel);
@@ -33,8 +29,19 @@ TEST(TimeDoor, TakesOnlyRealDaysWithinItsRange) {
     player.snapshot("time-door");
     player.click("mc.r.m52.pic");
     settle(player);
+  };
+  const std::pair<std::string, bool> days[] = {{"360229", true},  {"370229", false}, {"410931", false},
+                                               {"411031", true},  {"340101", false}, {"460101", false},
+                                               {"401301", false}, {"400100", false}, {"000000", true}};
+  for (const auto& [day, accepted] : days) {
+    const std::string before = dates::dialled();
+    dial(day);
     EXPECT_EQ(dates::dialled(), accepted ? "20" + day : before);
   }
+  dial("440915");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(dates::dialled(), "20440915");
+  EXPECT_EQ(player.read("mc.r.m52.t6"), "5");
 }
 
 TEST(TimeDoor, SleepsInThePast) {
@@ -95,6 +102,9 @@ TEST(StarCircles, TheHospitalsFlamesCountOnlyOnceTheirBookWasRead) {
   Main::miti(64).re_arr.at(1).at(1) = 1;
   for (int turn = 0; turn < 4; ++turn) player.click(flame(0));
   EXPECT_EQ(player.message(), "法阵被激活了……");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.find("mc.r.m1").frame(), 2);
+  EXPECT_EQ(flame(3).frame(), 5) << "the marks have gone out";
 }
 
 TEST(StarCircles, TheNightmareWantsEachCirclesOwnPartAndThenMovesTheCoffin) {
@@ -210,6 +220,8 @@ TEST(PathCounters, CountOnlyEntriesFromAnUnlistedRoom) {
     player.standIn(46, 1);
     EXPECT_EQ(player.find("mc.r.p_m8").frame(), left + 1);
   }
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.find("mc.r.p_m8").frame(), 5);
 }
 
 TEST(PathCounters, TheWaterfallRoarsFromLateInItsSoundOnlyWhenComeUponAfresh) {
