@@ -23,6 +23,7 @@ _64_Book::_64_Book() : Miti(kIndex) {
 
 SavedShape _64_Book::savedShape() const {
   std::vector<Shape> books;
+  books.reserve(kArchives.size());
   for (const int room : kArchives) books.push_back(Shape::tuple({Shape::exactly(room), Shape::integer(0, 1)}));
   return {.zt = Shape::integer(Closed, Opened), .re_arr = Shape::tuple(books)};
 }
