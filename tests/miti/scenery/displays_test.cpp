@@ -141,8 +141,10 @@ TEST_F(Displays, ThePaintingHidesABadge) {
 }
 
 TEST_F(Displays, CloseUpsOpenAnswerAndClose) {
-  for (const auto& [index, room, cam, answer] :
-       {std::tuple{24, 31, 1, "大明讨厌数学题，已放弃思考……"}, {93, 53, 3, "摩斯电码表。"}, {98, 142, 1, ""}}) {
+  for (const auto& [index, room, cam, answer] : {std::tuple{24, 31, 1, "大明讨厌数学题，已放弃思考……"},
+                                                 {93, 53, 3, "摩斯电码表。"},
+                                                 {98, 142, 1, ""},
+                                                 {8, 115, 2, ""}}) {
     player.restart();
     standBefore(index, room, cam);
     open();
