@@ -4,6 +4,7 @@
 
 #include "juqing/movie/change.h"
 #include "shell/main_screen.h"
+#include "world/dates.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -11,15 +12,13 @@ namespace {
 
 constexpr int kCentury = 20;
 constexpr int kWheels = 6;
-constexpr int kFirstYear = 2035;
-constexpr int kLastYear = 2045;
 
 Value noDate() { return {kCentury, 0, 0, 0, 0, 0, 0}; }
 
 bool withinReach(const Value& date) {
   const auto pair = [&](int first) { return date[first].integer() * 10 + date[first + 1].integer(); };
   const int year = kCentury * 100 + pair(1);
-  return year >= kFirstYear && year <= kLastYear && (std::chrono::year(year) / pair(3) / pair(5)).ok();
+  return year >= dates::kFirstYear && year <= dates::kLastYear && (std::chrono::year(year) / pair(3) / pair(5)).ok();
 }
 
 }  // namespace

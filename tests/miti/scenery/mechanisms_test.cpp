@@ -17,31 +17,45 @@ void settle(Player& player) {
   player.waitUntil([] { return Main::inRoom(); });
 }
 
+/// Turns the time door's wheels to YYMMDD and pulls its lever.
+void dial(Player& player, std::string_view day) {
+  player.click("mc.r.m52.pic");
+  for (int wheel = 1; wheel <= 6; ++wheel) {
+    const std::string field = "mc.r.m52.t" + std::to_string(wheel);
+    while (player.read(field) != day.substr(wheel - 1, 1)) player.click(field);
+  }
+  player.snapshot("time-door");
+  player.click("mc.r.m52.pic");
+  settle(player);
+}
+
 TEST(TimeDoor, TakesOnlyRealDaysWithinItsRange) {
   Player player;
   player.explore({.room = 18, .cam = 2});
-  const auto dial = [&](std::string_view day) {
-    player.click("mc.r.m52.pic");
-    for (int wheel = 1; wheel <= 6; ++wheel) {
-      const std::string field = "mc.r.m52.t" + std::to_string(wheel);
-      while (player.read(field) != day.substr(wheel - 1, 1)) player.click(field);
-    }
-    player.snapshot("time-door");
-    player.click("mc.r.m52.pic");
-    settle(player);
-  };
   const std::pair<std::string, bool> days[] = {{"360229", true},  {"370229", false}, {"410931", false},
                                                {"411031", true},  {"340101", false}, {"460101", false},
                                                {"401301", false}, {"400100", false}, {"000000", true}};
   for (const auto& [day, accepted] : days) {
     const std::string before = dates::dialled();
-    dial(day);
+    dial(player, day);
     EXPECT_EQ(dates::dialled(), accepted ? "20" + day : before);
   }
-  dial("440915");
+  dial(player, dates::kPassage.substr(2));
   player.saveRestartAndLoad();
-  EXPECT_EQ(dates::dialled(), "20440915");
+  EXPECT_EQ(dates::dialled(), dates::kPassage);
   EXPECT_EQ(player.read("mc.r.m52.t6"), "5");
+}
+
+TEST(TimeDoor, ReachesEveryDayOnWhichThePastDiffers) {
+  Player player;
+  player.explore({.room = 18, .cam = 2});
+  std::vector<std::string_view> days{dates::kTragedy, dates::kCardKey, dates::kKey, dates::kPassage};
+  days.insert(days.end(), dates::kBirthdays.begin(), dates::kBirthdays.end());
+  days.insert(days.end(), dates::kVariants.begin(), dates::kVariants.end());
+  for (const std::string_view day : days) {
+    dial(player, day.substr(2));
+    EXPECT_EQ(dates::dialled(), day);
+  }
 }
 
 TEST(TimeDoor, SleepsInThePast) {
