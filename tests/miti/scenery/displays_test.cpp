@@ -171,7 +171,8 @@ TEST_F(Displays, ABookCountsAsReadOnceItLiesOpen) {
     player.snapshot("book-" + std::to_string(room));
     EXPECT_EQ(player.find(path("pic")).frame(), ++volume);
     // Its one spread is all there is: forward nothing turns, and back it closes.
-    click("down");
+    EXPECT_FALSE(player.sees(path("down")));
+    player.clickAt(player.find(path("down")).stageBounds().centre());
     EXPECT_EQ(Main::zt, Main::CloseUp);
     EXPECT_FALSE(player.find(path("page_down")).playing());
     EXPECT_TRUE(player.sees(path("mc")));
