@@ -211,6 +211,7 @@ TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
     captions.insert(player.message());
     player.snapshot("portrait-" + std::to_string(place));
     if (const Clip cipher = puzzle().area().find("t")) {
+      EXPECT_EQ(player.message(), "爱伦·坡的画像") << "the hint page names the writer of ciphers";
       player.select(items::kKeyOfPain);
       player.clickAt(cipher.stageBounds().centre());
       EXPECT_FALSE(Player::shown(cipher));
