@@ -3,6 +3,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "juqing/plot.h"
 #include "miti/miti.h"
 #include "shell/main_screen.h"
 #include "support/player.h"
@@ -175,6 +176,25 @@ TEST(Coffin, MovesOnceItHoldsADollPartAndThenGivesItBack) {
   touch();
   EXPECT_TRUE(Wpl::f_get(102));
   EXPECT_FALSE(player.sees("mc.r.m16.body.m2"));
+}
+
+TEST(Coffin, KeepsTheOfficesPartsUntilTheirHintHasBeenSeen) {
+  Player player;
+  player.explore({.route = 4, .room = 43, .cam = 2, .items = {104}, .world = worlds::kNormal});
+  const auto touch = [&] {
+    player.clickAt(player.find("mc.r.m16.body").stageBounds().centre());
+    player.playScene();
+  };
+  touch();
+  player.select(104);
+  touch();
+  touch();
+  EXPECT_TRUE(Main::door().isOpen(71) && Main::door().isOpen(72));
+  touch();
+  EXPECT_FALSE(Wpl::f_get(104));
+  Main::plot(Plot::kHints).done.at(11) = 1;
+  touch();
+  EXPECT_TRUE(Wpl::f_get(104));
 }
 
 TEST(PlateSwitch, NeedsFourFirstFacesAndRemembersItsDoors) {
