@@ -136,7 +136,7 @@ void _1_Tunnel::turnFlame(int circle, Point at) {
   if (!flame) return;
   marks().at(*flame) = (marks()[*flame].integer() + 1) % kLeanings;
   play("on");
-  if (marks() != Value{0, 2, 1, 3, 2, 0} || !flameBookRead()) return showMiti();
+  if (marks() != Value::listOf(kFlameTarget) || !flameBookRead()) return showMiti();
   marks() = Value::filled(kFlames, kNoMark);
   activate(circle);
 }

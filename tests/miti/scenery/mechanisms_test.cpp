@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
 #include "juqing/plot.h"
 #include "miti/miti.h"
+#include "miti/scenery/star_circles.h"
 #include "shell/main_screen.h"
+#include "support/base/folders.h"
 #include "support/player.h"
 #include "world/dates.h"
 #include "world/door.h"
@@ -104,13 +108,21 @@ TEST(StarCircles, TheMansionsTakesTheNoteOnceTheCandleHasBurntIt) {
   EXPECT_EQ(Main::miti(1).re_arr[0][4], 1);
 }
 
+TEST(StarCircles, TheWardsBookDrawsTheFlamesThatTheCircleWants) {
+  std::ifstream file(sourceFolder() + "/assets/puzzles/parts/book-spreads.svg");
+  const std::string book{std::istreambuf_iterator<char>(file), {}};
+  std::string drawn = "m=";
+  for (const int mark : _1_Tunnel::kFlameTarget) drawn += std::to_string(mark) + ",";
+  drawn.back() = '"';
+  EXPECT_NE(book.find("data-repeat=\"" + drawn), std::string::npos) << drawn;
+}
+
 TEST(StarCircles, TheHospitalsFlamesCountOnlyOnceTheirBookWasRead) {
   Player player;
   player.explore({.route = 6, .room = 62, .cam = 3, .world = worlds::kNormal});
   const auto flame = [&](int number) { return player.find("mc.r.m1.star.fire").part("f", number); };
-  const int frames[] = {1, 3, 2, 4, 3, 1};
   for (int number = 0; number < 6; ++number) {
-    while (flame(number).frame() != frames[number]) player.click(flame(number));
+    while (flame(number).frame() != _1_Tunnel::kFlameTarget[number] + 1) player.click(flame(number));
   }
   player.snapshot("circle-flames");
   EXPECT_EQ(Main::miti(1).zt, 0);
