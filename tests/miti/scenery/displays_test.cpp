@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
+#include "core/text.h"
 #include "item/ids.h"
 #include "miti/scenery/books.h"
 #include "miti/scenery/documents.h"
+#include "support/base/folders.h"
 #include "support/puzzle_test.h"
 
 namespace merrowin {
@@ -197,6 +200,20 @@ TEST_F(Displays, TheDiscBlinksAtTheCurrentHexagram) {
   snapshot();
   EXPECT_EQ(player.message(), "【泰】");
   EXPECT_EQ(_94_64Gua::gua(41) + _94_64Gua::gua(42) + _94_64Gua::gua(64), "损益未济");
+}
+
+TEST(Hexagrams, TheDiscAndTheLabelNameThemAsTheCodeDoes) {
+  std::ifstream file(sourceFolder() + "/assets/puzzles/parts/hexagram.svg");
+  const std::string art{std::istreambuf_iterator<char>(file), {}};
+  const auto start = art.find("data-repeat=\"h=") + 15;
+  const std::string list = art.substr(start, art.find('"', start) - start);
+  std::string names;
+  for (const std::string_view entry : text::split(list, ',')) {
+    names += std::string(entry.substr(0, entry.find(':'))) + " ";
+  }
+  std::string expected;
+  for (int number = 1; number <= _94_64Gua::kHexagrams; ++number) expected += _94_64Gua::gua(number) + " ";
+  EXPECT_EQ(names, expected);
 }
 
 TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
