@@ -7,6 +7,10 @@
 /// The days of the past on which something is different, as the time door spells them: YYYYMMDD, 2035 to 2045.
 namespace merrowin::dates {
 
+/// The years that the time door reaches.
+inline constexpr int kFirstYear = 2035;
+inline constexpr int kLastYear = 2045;
+
 /// The past is red and its music frightening.
 inline constexpr std::string_view kTragedy = "20421112";
 /// The past is rose-coloured and plays the song of life.

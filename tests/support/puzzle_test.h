@@ -14,6 +14,16 @@
 
 namespace merrowin {
 
+/// In place of a story that this chapter leaves out: one played as far as that scene, which it has seen that often.
+class PlayedStory final : public Plot {
+ public:
+  PlayedStory(int slot, int scene, int times = 1) : Plot(slot, scene) { done.at(scene) = times; }
+
+ private:
+  void trigger(Point /*at*/) override {}
+  void build(int /*scene*/) override {}
+};
+
 /// Stands before one puzzle in the present, with no story about, and works it by real clicks.
 class PuzzleTest : public testing::Test {
  protected:

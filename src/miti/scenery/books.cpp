@@ -23,6 +23,7 @@ _64_Book::_64_Book() : Miti(kIndex) {
 
 SavedShape _64_Book::savedShape() const {
   std::vector<Shape> books;
+  books.reserve(kArchives.size());
   for (const int room : kArchives) books.push_back(Shape::tuple({Shape::exactly(room), Shape::integer(0, 1)}));
   return {.zt = Shape::integer(Closed, Opened), .re_arr = Shape::tuple(books)};
 }
@@ -33,6 +34,8 @@ void _64_Book::showMiti() {
   book["mc"].gotoAndStop(2);
   book.field("t1").setText(textOf(page));
   book.field("t2").setText(textOf(page + 1));
+  // The corner that turns forward curls only where there is a further spread.
+  book["down"].setVisible(page < std::ssize(kPageTexts) - kSpread);
   for (int volume = 0; volume < std::ssize(kArchives); ++volume) {
     if (kArchives[volume] != Room::room) continue;
     re_arr.at(volume).at(1) = 1;

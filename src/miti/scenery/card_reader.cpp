@@ -21,6 +21,7 @@ void _28_Money::showMiti() {
 }
 
 void _28_Money::draw(const Clip& reader) const {
+  reader.gotoAndStop(zt + 1);
   reader["card"].setAlpha(re == In ? 1 : 0);
   reader.field("card.t").setText(Main::miti(kMaskKeypad).re.join(" "));
   int balance = re == In ? Main::item(items::kBankCard).re.integer() : 0;

@@ -34,7 +34,9 @@ SavedShape _16_Coffin::savedShape() const {
 void _16_Coffin::showMiti() {
   const Clip coffin = area();
   if (!coffin) return;
-  coffin.setVisible(Main::world == worlds::kNormal && Room::room != kSewerHall);
+  // In the nightmare the only coffin is the one in the sewer hall, which the star circles move.
+  const bool inSewerHall = Room::room == kSewerHall;
+  coffin.setVisible(Main::world == worlds::kNormal ? !inSewerHall : Main::world == worlds::kNightmare && inSewerHall);
   coffin.gotoAndStop(zt == Moved ? 2 : 1);
   Main::miti(kKeypad).spot().setVisible(coffin.visible() && zt != Moved);
   for (int part = 1; part <= kParts; ++part) coffin["body"].part("m", part).setVisible(re_arr.contains(part));

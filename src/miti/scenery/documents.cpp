@@ -47,7 +47,7 @@ void _11_Nayin_zf::showMiti() {
 }
 
 void _11_Nayin_zf::solve(Point at) {
-  if (!area().visibleAndHit(at)) return;
+  if (zt != 0 || !area().visibleAndHit(at)) return;
   if (const auto group = talismanHere()) {
     say("门上贴着咒符，咒文写着“" + std::string(kTalismans[*group].inscription) + "”的字样。");
   }

@@ -3,9 +3,12 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "juqing/movie/change.h"
 #include "miti/scenery/books.h"
+#include "miti/scenery/coffin.h"
 #include "shell/game.h"
 #include "shell/main_screen.h"
+#include "world/door.h"
 #include "world/room.h"
 #include "world/worlds.h"
 
@@ -24,10 +27,18 @@ constexpr std::pair<int, int> kRoomCircles[] = {{17, 0}, {22, 1}, {24, 1}, {35, 
 constexpr int kApartmentRoute = 1;
 constexpr int kMansionRoute = 5;
 constexpr int kMansionRoom = 54;
+/// Where the star drawn on the wall shows the candle's figure.
+constexpr int kCandleRoom = 55;
 constexpr int kHospitalRoute = 6;
 constexpr int kHospitalRoom = 62;
 
 constexpr int kMusicBox = 48;
+constexpr int kTrialLog = 49;
+constexpr int kCoffin = 16;
+constexpr int kNoPart = -1;
+/// The nightmare's coffin stands before this door of the sewer hall.
+constexpr int kNightmareCoffinDoor = 117;
+constexpr int kFirstDollItem = items::kDollHead - 1;
 constexpr int kBooks = 64;
 constexpr int kRoomOfTheFlameBook = 72;
 
@@ -60,9 +71,10 @@ SavedShape _1_Tunnel::savedShape() const {
 }
 
 void _1_Tunnel::showMiti() {
-  label().gotoAndStop(Game::AND ? 2 : 1);
+  if (Room::room == kCandleRoom) label().gotoAndStop(Game::AND ? 2 : 1);
   if (!area()) return;
-  area().setVisible(Main::world == worlds::kNormal || (Main::world == worlds::kPast && Line::index == kApartmentRoute));
+  area().setVisible(Main::world == worlds::kNormal || Main::world == worlds::kNightmare ||
+                    (Main::world == worlds::kPast && Line::index == kApartmentRoute));
   if (Line::index == kHospitalRoute && Line::part == 0 && zt == Untouched && marks()[0] == kNoMark) {
     marks() = {3, 1, 3, 1, 3, 1};
   }
@@ -73,7 +85,7 @@ void _1_Tunnel::showCircle(int circle) {
   const Clip ring = area();
   const int state = circles()[circle].integer();
   // A filled circle is a door, and the door's clip lies beneath it.
-  ring.setTakesMouse(state != Filled);
+  ring.setTakesMouse(state != Filled || Main::world == worlds::kNightmare);
   ring.gotoAndStop(state + 1);
   ring.find("mc.pic").gotoAndStop(circle + 1 + (Room::room < kFarEnd ? kCircles : 0));
   ring.find("mc.xg").setAlpha(1);
@@ -93,8 +105,9 @@ void _1_Tunnel::solve(Point at) {
   if (Main::zt != Main::Exploring) return;
   if (spot().hit(at)) return turnToCircle();
   const auto circle = circleHere();
-  const bool awake = Main::world == worlds::kNormal || Main::world == worlds::kPast;
-  if (circle && awake && at.y > Main::kViewArea.y && area().hit(at)) touchCircle(*circle, at);
+  if (!circle || at.y <= Main::kViewArea.y || !area().hit(at)) return;
+  if (Main::world == worlds::kNightmare) return trialDollPart(*circle);
+  if (Main::world == worlds::kNormal || Main::world == worlds::kPast) touchCircle(*circle, at);
 }
 
 void _1_Tunnel::touchCandleFigure() const {
@@ -123,7 +136,7 @@ void _1_Tunnel::turnFlame(int circle, Point at) {
   if (!flame) return;
   marks().at(*flame) = (marks()[*flame].integer() + 1) % kLeanings;
   play("on");
-  if (marks() != Value{0, 2, 1, 3, 2, 0} || !flameBookRead()) return showMiti();
+  if (marks() != Value::listOf(kFlameTarget) || !flameBookRead()) return showMiti();
   marks() = Value::filled(kFlames, kNoMark);
   activate(circle);
 }
@@ -143,6 +156,49 @@ void _1_Tunnel::offerDollPart() {
   zt = Fed;
   showMiti();
   say("放入道具后，法阵中央出现了变化……", "on");
+}
+
+void _1_Tunnel::trialDollPart(int circle) {
+  Value& held = heldParts();
+  if (held[circle] != kNoPart) return say("放入道具后，法阵中央出现了变化……");
+  const Item* part = heldItem();
+  if (!part || part->link != items::kind::kDollPart) return say("无法通过，似乎还缺少点什么……");
+  const int number = part->index - kFirstDollItem;
+  // An order that was never chosen matches nothing.
+  if (xr[circle] != number) {
+    Wpl::sub_now_item();
+    returnTrialParts();
+    return say("无法通过，似乎还缺少点什么……", "lock");
+  }
+  Wpl::subItem(part->index);
+  held.at(circle) = number;
+  re = circle;
+  say("放入道具后，法阵中央出现了变化……", "on");
+  if (!held.contains(kNoPart)) openCoffin();
+}
+
+Value& _1_Tunnel::heldParts() const {
+  Value& log = Main::miti(kTrialLog).re_arr.at(0);
+  if (log.size() != kCircles) log = Value::filled(kCircles, kNoPart);
+  return log;
+}
+
+void _1_Tunnel::returnTrialParts() {
+  Value& held = heldParts();
+  for (int circle = 0; circle < kCircles; ++circle) {
+    if (held[circle] != kNoPart && Main::item(kFirstDollItem + held[circle].integer()).gt()) held.at(circle) = kNoPart;
+  }
+  re = -1;
+}
+
+void _1_Tunnel::openCoffin() {
+  Miti& coffin = Main::miti(kCoffin);
+  coffin.re_arr = Value::emptyList();
+  for (int number = 1; number <= kCircles; ++number) coffin.re_arr.push(number);
+  coffin.zt = _16_Coffin::Moved;
+  heldParts() = Value::filled(kCircles, kNoPart);
+  Main::door().openPassage(kNightmareCoffinDoor);
+  Change::start(index);
 }
 
 }  // namespace merrowin

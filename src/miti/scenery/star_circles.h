@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "miti/miti.h"
@@ -13,6 +14,8 @@ class _1_Tunnel final : public Miti {
   static constexpr int kIndex = 1;
   enum State { Untouched, Activated, Fed };
   enum Circle { Inactive, Active, Filled };
+  /// How the hospital's flames must lean, clockwise from the top: 0 up, 1 right, 2 down, 3 left. Its book draws them.
+  static constexpr std::array<int, 6> kFlameTarget{0, 2, 1, 3, 2, 0};
 
   _1_Tunnel();
 
@@ -34,6 +37,13 @@ class _1_Tunnel final : public Miti {
   void turnFlame(int circle, Point at);
   void activate(int circle);
   void offerDollPart();
+
+  // In the nightmare each circle wants the doll part that `xr` gives for it, and the coffin opens once all six hold
+  // theirs. The clock's first list keeps what each circle holds, -1 for nothing; `re` is the circle filled last.
+  void trialDollPart(int circle);
+  Value& heldParts() const;
+  void returnTrialParts();
+  void openCoffin();
 };
 
 }  // namespace merrowin

@@ -64,7 +64,7 @@ void _14_Sight::showMiti() {
 }
 
 void _14_Sight::solve(Point at) {
-  if (!area().visibleAndHit(at)) return;
+  if (zt != 0 || !area().visibleAndHit(at)) return;
   for (int piece = 0; piece < kLandscapePieces; ++piece) {
     if (!area().part("s", piece).visibleAndHit(at)) continue;
     re_arr.at(piece) = false;

@@ -25,8 +25,10 @@ SavedShape _7_Stock::savedShape() const {
 }
 
 void _7_Stock::showMiti() {
-  for (const Clip& screen : faces()) {
-    zt = zt == Unseen ? Opening : Closed;
+  const std::vector<Clip> screens = faces();
+  // One step for the view, however many of its faces the view shows.
+  if (!screens.empty()) zt = zt == Unseen ? Opening : Closed;
+  for (const Clip& screen : screens) {
     const Clip chart = screen["mc"];
     chart.gotoAndStop(zt == Opening ? 1 : chart.frameCount());
     if (zt == Closed) quote(screen, kClosing, re.text(), kChanges.back());

@@ -4,6 +4,7 @@
 
 #include "juqing/movie/change.h"
 #include "shell/main_screen.h"
+#include "world/dates.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -11,15 +12,13 @@ namespace {
 
 constexpr int kCentury = 20;
 constexpr int kWheels = 6;
-constexpr int kFirstYear = 2035;
-constexpr int kLastYear = 2045;
 
 Value noDate() { return {kCentury, 0, 0, 0, 0, 0, 0}; }
 
 bool withinReach(const Value& date) {
   const auto pair = [&](int first) { return date[first].integer() * 10 + date[first + 1].integer(); };
   const int year = kCentury * 100 + pair(1);
-  return year >= kFirstYear && year <= kLastYear && (std::chrono::year(year) / pair(3) / pair(5)).ok();
+  return year >= dates::kFirstYear && year <= dates::kLastYear && (std::chrono::year(year) / pair(3) / pair(5)).ok();
 }
 
 }  // namespace
@@ -33,12 +32,14 @@ SavedShape _52_Time::savedShape() const {
 }
 
 void _52_Time::showMiti() {
-  const Clip setter = area();
-  if (!setter) return;
+  const std::vector<Clip> setters = faces();
+  if (setters.empty()) return;
   zt = Closed;
   arr = re;
-  setter.gotoAndStop(zt + 1);
-  for (int wheel = 0; wheel <= kWheels; ++wheel) setter.field("t", wheel).setText(re[wheel].text());
+  for (const Clip& setter : setters) {
+    setter.gotoAndStop(zt + 1);
+    for (int wheel = 0; wheel <= kWheels; ++wheel) setter.field("t", wheel).setText(re[wheel].text());
+  }
 }
 
 void _52_Time::solve(Point at) {

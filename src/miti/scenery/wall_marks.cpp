@@ -50,7 +50,6 @@ SavedShape _72_Mark::savedShape() const {
 }
 
 void _72_Mark::showMiti() {
-  if (!area()) return;
   if (trailOfRoute()) draw(placeHere());
   area().setVisible(Main::world == worlds::kNormal);
 }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
+#include "core/text.h"
 #include "item/ids.h"
 #include "miti/scenery/books.h"
 #include "miti/scenery/documents.h"
+#include "support/base/folders.h"
 #include "support/puzzle_test.h"
 
 namespace merrowin {
@@ -87,6 +90,11 @@ TEST_F(Displays, TheTickerIsClickedThroughToItsClose) {
   EXPECT_EQ(quotes,
             "8.32 4.0%, 7.92 -1.0%, 8.33 4.1%, 7.93 -0.9%, 8.24 3.0%, 8.64 8.0%, 7.32 -8.5%, 7.56 -5.5%, 7.36 -8.0%, ");
   EXPECT_EQ(TextField(player.find(path("bf"))).color(), Color{0x00FF00});
+  snapshot();
+  // Once closed, the next day begins.
+  touch();
+  player.wait(500);
+  EXPECT_EQ(player.read(path("price")) + player.read(path("tt")), "8.32当前价");
   expectSolved(2);
   EXPECT_EQ(player.read(path("price")), "7.36");
 }
@@ -104,8 +112,11 @@ TEST_F(Displays, AKnockChangesBothTelevisions) {
   }
   EXPECT_EQ(pairs.size(), 23);
   EXPECT_FALSE(pairs.contains("11") || pairs.contains("55"));
+  const Value shown = puzzle().re_arr;
+  player.saveRestartAndLoad();
+  EXPECT_EQ(puzzle().re_arr, shown);
   player.standIn(34, 2);
-  EXPECT_EQ(player.find(path("sight")).frame(), puzzle().re_arr[0].integer());
+  EXPECT_EQ(player.find(path("sight")).frame(), shown[0].integer());
 }
 
 TEST_F(Displays, TheSewersTelevisionIsOnForOneStageOfTheGrid) {
@@ -133,8 +144,10 @@ TEST_F(Displays, ThePaintingHidesABadge) {
 }
 
 TEST_F(Displays, CloseUpsOpenAnswerAndClose) {
-  for (const auto& [index, room, cam, answer] :
-       {std::tuple{24, 31, 1, "大明讨厌数学题，已放弃思考……"}, {93, 53, 3, "摩斯电码表。"}, {98, 142, 1, ""}}) {
+  for (const auto& [index, room, cam, answer] : {std::tuple{24, 31, 1, "大明讨厌数学题，已放弃思考……"},
+                                                 {93, 53, 3, "摩斯电码表。"},
+                                                 {98, 142, 1, ""},
+                                                 {8, 115, 2, ""}}) {
     player.restart();
     standBefore(index, room, cam);
     open();
@@ -158,9 +171,14 @@ TEST_F(Displays, ABookCountsAsReadOnceItLiesOpen) {
     EXPECT_EQ(Main::zt, Main::Locked);
     EXPECT_FALSE(read(room));
     settle();
+    player.snapshot("book-" + std::to_string(room));
     EXPECT_EQ(player.find(path("pic")).frame(), ++volume);
-    click("down");
+    // Its one spread is all there is: forward nothing turns, and back it closes.
+    EXPECT_FALSE(player.sees(path("down")));
+    player.clickAt(player.find(path("down")).stageBounds().centre());
     EXPECT_EQ(Main::zt, Main::CloseUp);
+    EXPECT_FALSE(player.find(path("page_down")).playing());
+    EXPECT_TRUE(player.sees(path("mc")));
 
     // Saved while it lies open, it must open again.
     player.saveRestartAndLoad();
@@ -184,6 +202,20 @@ TEST_F(Displays, TheDiscBlinksAtTheCurrentHexagram) {
   EXPECT_EQ(_94_64Gua::gua(41) + _94_64Gua::gua(42) + _94_64Gua::gua(64), "损益未济");
 }
 
+TEST(Hexagrams, TheDiscAndTheLabelNameThemAsTheCodeDoes) {
+  std::ifstream file(sourceFolder() + "/assets/puzzles/parts/hexagram.svg");
+  const std::string art{std::istreambuf_iterator<char>(file), {}};
+  const auto start = art.find("data-repeat=\"h=") + 15;
+  const std::string list = art.substr(start, art.find('"', start) - start);
+  std::string names;
+  for (const std::string_view entry : text::split(list, ',')) {
+    names += std::string(entry.substr(0, entry.find(':'))) + " ";
+  }
+  std::string expected;
+  for (int number = 1; number <= _94_64Gua::kHexagrams; ++number) expected += _94_64Gua::gua(number) + " ";
+  EXPECT_EQ(names, expected);
+}
+
 TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
   standBefore(100, 112, 1, {items::kKeyOfPain});
   std::set<std::string> captions;
@@ -194,7 +226,9 @@ TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
     touch();
     EXPECT_THAT(player.message(), EndsWith("的画像"));
     captions.insert(player.message());
+    player.snapshot("portrait-" + std::to_string(place));
     if (const Clip cipher = puzzle().area().find("t")) {
+      EXPECT_EQ(player.message(), "爱伦·坡的画像") << "the hint page names the writer of ciphers";
       player.select(items::kKeyOfPain);
       player.clickAt(cipher.stageBounds().centre());
       EXPECT_FALSE(Player::shown(cipher));
@@ -208,10 +242,34 @@ TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
   expectSolved(_100_Writer::Revealed);
 }
 
+TEST(Portraits, TheirSignsAreReadOffTheWallAndTypedIntoThePanel) {
+  Player player;
+  player.explore({.route = 6, .room = 112, .cam = 1, .items = {items::kKeyOfPain}});
+  Main::_plot.at(12) = std::make_unique<PlayedStory>(12, 6);
+  player.playScene();
+  // One of the six hides the signs.
+  for (int place = 0; !Main::miti(100).area().find("t"); ++place) {
+    player.clickAt({12, 440});
+    player.click(Main::miti(100).spot().part("p", place));
+  }
+  player.select(items::kKeyOfPain);
+  player.clickAt(Main::miti(100).area().find("t").stageBounds().centre());
+  EXPECT_EQ(player.message(), "发现了什么……");
+  const std::string signs = player.read("mc.r.m100.t.tt");
+  ASSERT_EQ(signs.size(), 3);
+  player.clickAt({12, 440});
+
+  player.standIn(116, 3);
+  for (const char sign : signs) player.click("mc.r.m75.b" + std::to_string(std::string_view("!@#$%^").find(sign) + 1));
+  player.waitUntil([] { return Main::inRoom(); });
+  EXPECT_EQ(Main::miti(75).zt, 1);
+}
+
 TEST_F(Displays, ATalismanBearsItsAreasInscription) {
   standBefore(11, 126, 2);
   EXPECT_EQ(puzzle().area().frame(), 3);
   touch();
+  snapshot();
   EXPECT_EQ(player.message(), "门上贴着咒符，咒文写着“桑柘木”的字样。");
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "juqing/plot.h"
 #include "miti/miti.h"
+#include "miti/scenery/star_circles.h"
 #include "shell/main_screen.h"
+#include "support/base/folders.h"
 #include "support/player.h"
 #include "world/dates.h"
 #include "world/door.h"
@@ -17,6 +22,18 @@ void settle(Player& player) {
   player.waitUntil([] { return Main::inRoom(); });
 }
 
+/// Turns the time door's wheels to YYMMDD and pulls its lever.
+void dial(Player& player, std::string_view day) {
+  player.click("mc.r.m52.pic");
+  for (int wheel = 1; wheel <= 6; ++wheel) {
+    const std::string field = "mc.r.m52.t" + std::to_string(wheel);
+    while (player.read(field) != day.substr(wheel - 1, 1)) player.click(field);
+  }
+  player.snapshot("time-door");
+  player.click("mc.r.m52.pic");
+  settle(player);
+}
+
 TEST(TimeDoor, TakesOnlyRealDaysWithinItsRange) {
   Player player;
   player.explore({.room = 18, .cam = 2});
@@ -25,15 +42,24 @@ TEST(TimeDoor, TakesOnlyRealDaysWithinItsRange) {
                                                {"401301", false}, {"400100", false}, {"000000", true}};
   for (const auto& [day, accepted] : days) {
     const std::string before = dates::dialled();
-    player.click("mc.r.m52.pic");
-    for (int wheel = 1; wheel <= 6; ++wheel) {
-      const std::string field = "mc.r.m52.t" + std::to_string(wheel);
-      while (player.read(field) != day.substr(wheel - 1, 1)) player.click(field);
-    }
-    player.snapshot("time-door");
-    player.click("mc.r.m52.pic");
-    settle(player);
+    dial(player, day);
     EXPECT_EQ(dates::dialled(), accepted ? "20" + day : before);
+  }
+  dial(player, dates::kPassage.substr(2));
+  player.saveRestartAndLoad();
+  EXPECT_EQ(dates::dialled(), dates::kPassage);
+  EXPECT_EQ(player.read("mc.r.m52.t6"), "5");
+}
+
+TEST(TimeDoor, ReachesEveryDayOnWhichThePastDiffers) {
+  Player player;
+  player.explore({.room = 18, .cam = 2});
+  std::vector<std::string_view> days{dates::kTragedy, dates::kCardKey, dates::kKey, dates::kPassage};
+  days.insert(days.end(), dates::kBirthdays.begin(), dates::kBirthdays.end());
+  days.insert(days.end(), dates::kVariants.begin(), dates::kVariants.end());
+  for (const std::string_view day : days) {
+    dial(player, day.substr(2));
+    EXPECT_EQ(dates::dialled(), day);
   }
 }
 
@@ -82,19 +108,62 @@ TEST(StarCircles, TheMansionsTakesTheNoteOnceTheCandleHasBurntIt) {
   EXPECT_EQ(Main::miti(1).re_arr[0][4], 1);
 }
 
+TEST(StarCircles, TheWardsBookDrawsTheFlamesThatTheCircleWants) {
+  std::ifstream file(sourceFolder() + "/assets/puzzles/parts/book-spreads.svg");
+  const std::string book{std::istreambuf_iterator<char>(file), {}};
+  std::string drawn = "m=";
+  for (const int mark : _1_Tunnel::kFlameTarget) drawn += std::to_string(mark) + ",";
+  drawn.back() = '"';
+  EXPECT_NE(book.find("data-repeat=\"" + drawn), std::string::npos) << drawn;
+}
+
 TEST(StarCircles, TheHospitalsFlamesCountOnlyOnceTheirBookWasRead) {
   Player player;
   player.explore({.route = 6, .room = 62, .cam = 3, .world = worlds::kNormal});
   const auto flame = [&](int number) { return player.find("mc.r.m1.star.fire").part("f", number); };
-  const int frames[] = {1, 3, 2, 4, 3, 1};
   for (int number = 0; number < 6; ++number) {
-    while (flame(number).frame() != frames[number]) player.click(flame(number));
+    while (flame(number).frame() != _1_Tunnel::kFlameTarget[number] + 1) player.click(flame(number));
   }
   player.snapshot("circle-flames");
   EXPECT_EQ(Main::miti(1).zt, 0);
   Main::miti(64).re_arr.at(1).at(1) = 1;
   for (int turn = 0; turn < 4; ++turn) player.click(flame(0));
   EXPECT_EQ(player.message(), "法阵被激活了……");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.find("mc.r.m1").frame(), 2);
+  EXPECT_EQ(flame(3).frame(), 5) << "the marks have gone out";
+}
+
+TEST(StarCircles, TheNightmareWantsEachCirclesOwnPartAndThenMovesTheCoffin) {
+  Player player;
+  player.explore({.room = 17, .cam = 3, .items = {101, 102, 103, 104, 105, 106}, .world = worlds::kNightmare});
+  const auto put = [&](int room, int part) {
+    player.standIn(room, room == 22 ? 6 : 3);
+    player.playScene();
+    player.select(part);
+    player.click("mc.r.m1");
+  };
+  // Until the music box has chosen an order, no part is right.
+  put(17, 103);
+  EXPECT_TRUE(Wpl::f_get(103));
+  Main::miti(48).re = 1;
+  put(17, 103);
+  EXPECT_FALSE(Wpl::f_get(103));
+  EXPECT_EQ(Main::miti(1).re, 0);
+  put(22, 102);
+  EXPECT_EQ(player.message(), "无法通过，似乎还缺少点什么……");
+  EXPECT_TRUE(Wpl::f_get(102) && Wpl::f_get(103)) << "a wrong part brings back those before it";
+
+  const std::pair<int, int> order[] = {{17, 103}, {22, 101}, {35, 105}, {44, 102}, {54, 106}, {62, 104}};
+  for (const auto& [room, part] : order) put(room, part);
+  settle(player);
+  EXPECT_EQ(Main::miti(1).re, -1);
+  EXPECT_TRUE(Main::door().isOpen(117) && Main::door().isOpen(118));
+  player.saveRestartAndLoad();
+  player.standIn(151, 2);
+  player.snapshot("nightmare-coffin");
+  EXPECT_EQ(player.find("mc.r.m16").frame(), 2);
+  for (int part = 1; part <= 6; ++part) EXPECT_TRUE(player.sees("mc.r.m16.body.m" + std::to_string(part)));
 }
 
 TEST(Coffin, MovesOnceItHoldsADollPartAndThenGivesItBack) {
@@ -119,6 +188,25 @@ TEST(Coffin, MovesOnceItHoldsADollPartAndThenGivesItBack) {
   touch();
   EXPECT_TRUE(Wpl::f_get(102));
   EXPECT_FALSE(player.sees("mc.r.m16.body.m2"));
+}
+
+TEST(Coffin, KeepsTheOfficesPartsUntilTheirHintHasBeenSeen) {
+  Player player;
+  player.explore({.route = 4, .room = 43, .cam = 2, .items = {104}, .world = worlds::kNormal});
+  const auto touch = [&] {
+    player.clickAt(player.find("mc.r.m16.body").stageBounds().centre());
+    player.playScene();
+  };
+  touch();
+  player.select(104);
+  touch();
+  touch();
+  EXPECT_TRUE(Main::door().isOpen(71) && Main::door().isOpen(72));
+  touch();
+  EXPECT_FALSE(Wpl::f_get(104));
+  Main::plot(Plot::kHints).done.at(11) = 1;
+  touch();
+  EXPECT_TRUE(Wpl::f_get(104));
 }
 
 TEST(PlateSwitch, NeedsFourFirstFacesAndRemembersItsDoors) {
@@ -178,6 +266,22 @@ TEST(PathCounters, CountOnlyEntriesFromAnUnlistedRoom) {
     player.standIn(46, 1);
     EXPECT_EQ(player.find("mc.r.p_m8").frame(), left + 1);
   }
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.find("mc.r.p_m8").frame(), 5);
+}
+
+TEST(PathCounters, TheWaterfallRoarsFromLateInItsSoundOnlyWhenComeUponAfresh) {
+  Player player;
+  player.explore({.room = 152});
+  const auto roars = [&] { return player.platform.audio.timesStarted("sounds/water"); };
+  for (const auto& [from, more] : {std::pair{152, 1}, {161, 0}, {152, 1}}) {
+    const int before = roars();
+    player.standIn(from, 1);
+    player.standIn(153, 1);
+    EXPECT_EQ(roars(), before + more) << "from " << from;
+  }
+  EXPECT_EQ(player.platform.audio.started.back().offsetMs, 37'500);
+  EXPECT_TRUE(player.platform.audio.isPlaying("sounds/water"));
 }
 
 TEST(PathCounters, TheCarriageSparksASecondAfterItIsEntered) {
@@ -189,6 +293,16 @@ TEST(PathCounters, TheCarriageSparksASecondAfterItIsEntered) {
   player.wait(300);
   EXPECT_TRUE(player.find("mc.r.g_m8").playing());
   player.snapshot("sparks");
+}
+
+TEST(Treadmill, AsksForACoinOnlyWhileUnpaid) {
+  Player player;
+  player.explore({.room = 56});
+  player.click("mc.r.m80");
+  EXPECT_EQ(player.message(), "");
+  Main::miti(80).zt = 0;
+  player.click("mc.r.m80");
+  EXPECT_EQ(player.message(), "需求投币。");
 }
 
 }  // namespace

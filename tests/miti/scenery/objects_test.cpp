@@ -5,6 +5,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "juqing/scripts/nest.h"
 #include "miti/locks/route_panels.h"
 #include "miti/scenery/wall_marks.h"
 #include "support/puzzle_test.h"
@@ -50,6 +51,21 @@ TEST_F(Objects, TheRightItemMovesThemOnAndAWrongOneDoesNot) {
     expectSolved(1);
     EXPECT_EQ(frame(), shown);
   }
+}
+
+TEST_F(Objects, TheCutParcelGivesItsDollHeadOnlyAfterItsOneScene) {
+  standBefore(25, 43, 2, {items::kKeyOfFright});
+  use(items::kKeyOfFright);
+  for (const int times : {0, 2}) {
+    Main::_plot.at(40) = std::make_unique<PlayedStory>(40, 5, times);
+    touch();
+    EXPECT_EQ(puzzle().zt, _25_Box::CutOpen);
+  }
+  Main::_plot.at(40) = std::make_unique<PlayedStory>(40, 5);
+  touch();
+  EXPECT_TRUE(Wpl::f_get(items::kDollHead));
+  EXPECT_EQ(puzzle().zt, _25_Box::Emptied);
+  EXPECT_EQ(frame(), 4);
 }
 
 TEST_F(Objects, TheWheelTurnsOnce) {
@@ -177,6 +193,48 @@ TEST_F(Objects, TheTracedMarksOfEachRouteSpellItsCode) {
     EXPECT_EQ(digits, _74_Code::ans[route - 1]);
     EXPECT_TRUE(Main::miti<_72_Mark>(72).allTraced());
   }
+}
+
+TEST(Fan, ComesOffOnceItsFourScrewsAreOutWhateverIsInHand) {
+  Player player;
+  player.explore({.route = 3, .room = 203, .cam = 3, .items = {items::kChipCoin}});
+  player.playScene();
+  for (int screw = 0; screw < 4; ++screw) {
+    player.select(items::kChipCoin);
+    player.click("mc.r.m112.d" + std::to_string(screw));
+    EXPECT_EQ(player.message(), "螺丝钉被取下了。");
+  }
+  EXPECT_TRUE(Wpl::f_get(items::kChipCoin));
+  player.select(items::kChipCoin);
+  player.click("mc.r.m112");
+  player.waitUntil([] { return Main::inRoom(); });
+  EXPECT_TRUE(Main::door().isOpen(315) && Main::door().isOpen(316));
+  player.saveRestartAndLoad();
+  EXPECT_EQ(player.find("mc.r.m112").frame(), 3);
+}
+
+TEST(SewerMirror, TakesTheShardOnlyWithTapeAndGivesItBackInTheRealSewer) {
+  Player player;
+  player.explore({.route = 3, .room = 206, .cam = 5, .items = {items::kMirrorShard}});
+  // Past the story's first sight of the sewer and of the mirror.
+  for (const int scene : {_36_Nest::kIntoSewer, _36_Nest::kGhost}) Main::plot(Plot::kWarehouse).done.at(scene) = 1;
+  const auto fit = [&] {
+    player.select(items::kMirrorShard);
+    player.click("mc.r.m110.mc");
+  };
+  fit();
+  EXPECT_EQ(player.message(), "似乎还需要借助些什么，才能将碎片成功按上。");
+  EXPECT_TRUE(Wpl::f_get(items::kMirrorShard));
+  Main::item(items::kPackingTape).gt(-1, false);
+  fit();
+  EXPECT_EQ(player.message(), "成功按上了碎片。");
+  EXPECT_FALSE(Wpl::f_get(items::kMirrorShard));
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(110).zt, 1);
+  player.standIn(208, 5);
+  player.click("mc.r.m110.mc");
+  EXPECT_TRUE(Wpl::f_get(items::kMirrorShard));
+  EXPECT_EQ(Main::miti(110).zt, 0);
 }
 
 }  // namespace
