@@ -29,11 +29,6 @@ bool restorable(const Item& item) {
   return !item.zuheArr.empty() || (item.link == kind::kContainer && item.zt > items::beaker::Empty);
 }
 
-bool usable(const Item& item) {
-  const bool supply = item.link == kind::kFood || item.link == kind::kMedicine || item.link == kind::kCoins;
-  return supply && item.f_owner(Wpl::now_wpl) > 0;
-}
-
 /// Puts the parts back into the bag. The view ends on the last of them.
 void takeApart(Item& whole) {
   Wpl::subItemAtOnce(whole.index);
@@ -72,6 +67,11 @@ void answerDeletion(Item& item, bool remove) {
 }  // namespace
 
 Item* Wpl::inspected() { return ck_item == items::kNone ? nullptr : &Main::item(ck_item); }
+
+bool Wpl::usable(const Item& item) {
+  const bool supply = item.link == kind::kFood || item.link == kind::kMedicine || item.link == kind::kCoins;
+  return supply && item.f_owner(now_wpl) > 0;
+}
 
 void Wpl::f_ck() {
   const bool inspecting = Main::zt == Main::Inspecting;

@@ -48,15 +48,20 @@ int Item::get_init(int receiver) {
   return get_js;
 }
 
-/// A place gives its units once; any later gift is a single unit.
-void Item::addUnits(int receiver) {
-  const int units = re_arr[p_index].truthy() ? 1 : get_arr[p_index];
-  re_arr.at(p_index) = 1;
+/// A place gives its units once, to whoever picks them up there; any other gift is a single unit. An item without a
+/// place of its own gives its first units to whoever receives it first.
+int Item::addUnits(int receiver, bool atPlace) {
+  const bool fromPlace = (atPlace || p.empty()) && !re_arr[p_index].truthy();
+  const int units = fromPlace ? get_arr[p_index] : 1;
+  if (fromPlace) re_arr.at(p_index) = 1;
   re = re.integer() + units;
   owner.insert(owner.end(), units, receiver);
+  return units;
 }
 
-bool Item::gt(int receiver, bool announce) {
+bool Item::gt(int receiver, bool announce) { return give(receiver, announce, false); }
+
+bool Item::give(int receiver, bool announce, bool atPlace) {
   if (!hasRoomFor(*this, Wpl::rw_get.at(chooseReceiver(receiver)))) {
     Wpl::sub_now_item();
     items::report(items::kBagFull, "lock");
@@ -64,14 +69,14 @@ bool Item::gt(int receiver, bool announce) {
   }
   const int who = get_init(receiver);
   Wpl::changeWpl(who);
+  std::string units;
   if (counted()) {
-    addUnits(who);
+    units = "x" + std::to_string(addUnits(who, atPlace));
     Wpl::addItem2(index, who);
   } else {
     Wpl::addItem(index, who);
   }
   if (Main::begin && announce) {
-    const std::string units = counted() ? "x" + std::to_string(get_arr[p_index]) : "";
     items::report(markup::escape(Plot::name.at(who)) + "得到" + highlightedName() + units + "。", "on");
     if (Main::zt == Main::Inspecting) Wpl::showInView(*this);
   }

@@ -179,7 +179,10 @@ class Item {
 
  private:
   int chooseReceiver(int wanted) const;
-  void addUnits(int receiver);
+  /// `atPlace` when it is picked up where it lies.
+  bool give(int receiver, bool announce, bool atPlace);
+  /// Answers how many units came.
+  int addUnits(int receiver, bool atPlace);
   void drawAtPlace(const Clip& slot);
   bool withinReach() const;
   void refuse(const Need& need) const;

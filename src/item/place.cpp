@@ -78,7 +78,7 @@ void Item::getItem(const MouseEvent& event) {
     return;
   }
   Wpl::haveGet = true;
-  if (!gt()) return;
+  if (!give(-1, true, true)) return;
   if (ownNeed) Wpl::subItem(ownNeed->item, false);
   Main::room().turn();
 }

@@ -111,6 +111,8 @@ class Wpl {
   static void f_ck();
   /// Puts another item into the view that is open.
   static void showInView(Item& item);
+  /// Whether the view offers the use button: for food, medicine or coins of which the shown bag holds a unit.
+  static bool usable(const Item& item);
   /// Shows or hides all buttons and their backdrop, or only the given one.
   static void showBtn(bool show, const Clip& button = {});
 

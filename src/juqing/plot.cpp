@@ -32,7 +32,7 @@ bool inspectionOpen() { return Main::MC["ck"].frame() > 1; }
 void returnToInspection() {
   Main::zt = Main::Inspecting;
   Wpl::showBtn(true, Main::MC["ck.back"]);
-  if (const Item* item = Wpl::inspected(); item && item->re.number() > 0) Wpl::showBtn(true, Main::MC["ck.sy"]);
+  if (const Item* item = Wpl::inspected(); item && Wpl::usable(*item)) Wpl::showBtn(true, Main::MC["ck.sy"]);
 }
 
 }  // namespace

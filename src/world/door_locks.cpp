@@ -117,6 +117,8 @@ bool Door::tryIdentity() {
   }
   if (key.isCard() && Plot::searchRanks(key.cardOwner()) && !refusesParty(door)) {
     f_unlock(door);
+    // Whatever is in hand played no part, and must not be said to have had no effect either.
+    Wpl::sub_now_item();
     Main::say(markup::colored(Plot::name.at(key.cardOwner()), kNameColor) + "通过验证，" + std::string(kUnlocked));
     return true;
   }

@@ -90,7 +90,7 @@ TEST_F(Bags, UnitsBelongToWhoeverReceivedThem) {
   EXPECT_EQ(item(kDarts).re, 7);
   EXPECT_EQ(player.read("wpl.mc0.t"), "x1");
   EXPECT_EQ(item(kDarts).info[1], "一种吸盘式飞镖。当前数量：1");
-  EXPECT_EQ(item(kBullets).info[1], "手枪的子弹。当前数量：10");
+  EXPECT_EQ(item(kBullets).info[1], "手枪的子弹。当前数量：2");
 
   Wpl::subItem(kDarts);
   EXPECT_EQ(player.read("wpl.mc0.t"), "x0");

@@ -83,6 +83,21 @@ TEST_F(PickUp, TheHighFoodNeedsTheWholeMop) {
   EXPECT_FALSE(slot.visible());
 }
 
+TEST_F(PickUp, AGiftLeavesWhatLiesInTheRoom) {
+  carry({});
+  const Clip slot = layHere({kFood, kPainkiller});
+  // A closet's meal, and a brewed painkiller.
+  item(kFood).gt();
+  item(kPainkiller).gt();
+  EXPECT_EQ(player.message(), "苏钰得到【止痛药】x1。");
+  Main::room().turn();
+  EXPECT_TRUE(slot.visible());
+  player.click(slot);
+  EXPECT_EQ(item(kFood).re, 2);
+  EXPECT_EQ(item(kPainkiller).re, 2);
+  EXPECT_FALSE(slot.visible());
+}
+
 TEST_F(PickUp, SeeingTheHighFoodDoesNotCostTheMop) {
   carry({kFood});
   layHere({kFood}, 2);

@@ -61,6 +61,22 @@ TEST_F(Using, FoodIsEatenOnlyWhenSomeoneAcceptsIt) {
   EXPECT_FALSE(player.sees("ck.sy"));
 }
 
+TEST_F(Using, AMealComesOnlyFromTheShownBag) {
+  carry({kFood}, cast::Daming);
+  const int owner = Wpl::now_wpl;
+  Plot::f_addMan({cast::SuYu});
+  item(kFood).gt(cast::SuYu, false);
+  Wpl::changeWpl(owner);
+  Plot::power[cast::Daming] = 40.5;
+  use(kFood);
+  player.choose("莫大明");
+  lastWords();
+  EXPECT_EQ(player.read("wpl.mc0.t"), "x0");
+  EXPECT_TRUE(player.sees("ck.back"));
+  EXPECT_FALSE(player.sees("ck.sy")) << "苏钰's meal is in her own bag";
+  EXPECT_EQ(item(kFood).f_owner(cast::SuYu), item(kFood).re.integer());
+}
+
 TEST_F(Using, MedicineIsOnlyForAHeadache) {
   carry({kPainkiller}, cast::Linglong);
   Plot::f_addMan({cast::SuYu});

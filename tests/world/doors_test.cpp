@@ -114,6 +114,16 @@ TEST_F(Doors, KnowTheOwnerOfTheirCard) {
   EXPECT_FALSE(Main::door().isOpen(185));
 }
 
+TEST_F(Doors, LetTheirOwnerThroughWhateverIsInHand) {
+  player.explore({.room = 135, .items = {items::kDuck}});
+  Plot::f_addMan({cast::Daming});
+  player.select(items::kDuck);
+  player.click("mc.r.d105");
+  EXPECT_EQ(player.message(), Plot::name[cast::Daming] + "通过验证，门锁解除。");
+  EXPECT_TRUE(Main::door().isOpen(105));
+  EXPECT_EQ(Wpl::now_item, kNothing);
+}
+
 TEST_F(Doors, AreUnboltedAndCrossedWithAZoom) {
   player.standIn(204, 1);
   player.click("mc.r.d308");
