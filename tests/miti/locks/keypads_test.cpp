@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <set>
 
 #include "item/item.h"
@@ -249,6 +250,68 @@ TEST(KeypadBoxes, TheLidLiftsAtTheNextClickAndFallsWhenLeft) {
   EXPECT_EQ(player.read("mc.r.m44.t"), "***");
 }
 
+/// Reads digits written as on a cheque.
+std::string plainDigits(std::string_view capitals) {
+  constexpr std::string_view kCapitals = "零壹贰叁肆伍陆柒捌玖";
+  std::string digits;
+  for (std::size_t at = 0; at + 3 <= capitals.size(); at += 3)
+    digits += static_cast<char>('0' + kCapitals.find(capitals.substr(at, 3)) / 3);
+  return digits;
+}
+
+TEST(KeypadBoxes, EachSlipGivesTheCodeOfTheNextHexagramAndOnlyAfterIt) {
+  Player player;
+  player.explore({.room = 115});
+  Main::miti(95).zt = 1;
+  const auto turnDiscTo = [](int hexagram) {
+    Main::miti(94).re = hexagram;
+    Main::room().turn();
+  };
+  std::string keys = Main::miti(95).re.join();
+  std::vector<std::pair<int, std::string>> codes;
+  for (const int hexagram : {11, 12, 42, 41}) {
+    turnDiscTo(hexagram);
+    openCloseUp(player, 101);
+    codes.emplace_back(hexagram, keys);
+    type(player, 101, keys);
+    EXPECT_EQ(player.message(), "密码正确。") << "hexagram " << hexagram;
+    player.click(areaOf(101));
+    player.snapshot("slip" + std::to_string(hexagram));
+    keys = plainDigits(player.read("mc.r.m101.tips.code"));
+    leaveCloseUp(player);
+  }
+  EXPECT_EQ(keys, "") << "the chain ends at 损";
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(101).zt, 1);
+
+  // Each later code works only once the box was opened under the hexagram before it.
+  player.explore({.room = 115});
+  Main::miti(95).zt = 1;
+  for (const auto& [hexagram, code] : codes | std::views::drop(1)) {
+    turnDiscTo(hexagram);
+    openCloseUp(player, 101);
+    type(player, 101, code);
+    EXPECT_EQ(player.message(), kWrong) << "hexagram " << hexagram;
+    leaveCloseUp(player);
+  }
+}
+
+TEST(KeypadBoxes, TheShrineBoxHoldsTheKeyOfAngerOnTheWarehouseAndHospitalRoutesAndElseTheTile) {
+  for (const int route : {1, 3, 6}) {
+    Player player;
+    player.explore({.route = route, .room = 133});
+    Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6};
+    openCloseUp(player, 105);
+    type(player, 105, "678996");
+    player.click(areaOf(105));
+    const bool holdsKey = route != 1;
+    EXPECT_EQ(Main::item(items::kKeyOfAnger).hide, !holdsKey) << "route " << route;
+    EXPECT_EQ(Main::item(items::kLooseTile).hide, holdsKey) << "route " << route;
+    player.click(holdsKey ? "mc.r.m105.mc2" : "mc.r.m105.mc1");
+    EXPECT_TRUE(Wpl::f_get(holdsKey ? items::kKeyOfAnger : items::kLooseTile)) << "route " << route;
+  }
+}
+
 TEST(OnceEachPads, AUsedKeyIsIgnoredAndOutsideTheNormalWorldTheFlatStaysShut) {
   Player player;
   player.explore({.route = 1, .room = 16});
@@ -355,6 +418,23 @@ TEST(DoorSelectors, OpenTheLastChoiceAloneAndThenLock) {
   EXPECT_EQ(player.message(), "按键已被锁定，无法操作。");
   EXPECT_TRUE(Main::door().isOpen(68));
   EXPECT_FALSE(Main::door().isOpen(69));
+}
+
+TEST(DoorSelectors, TheTelevisionsConsoleComesOnAlreadyLocked) {
+  Player player;
+  player.explore({.route = 2, .room = 24, .cam = 3});
+  EXPECT_FALSE(player.find("mc.r.s_m40").visible());
+  Main::miti(37).f_ok();
+  EXPECT_TRUE(player.find("mc.r.s_m40").visible());
+  player.click("mc.r.h1");
+  ASSERT_EQ(Room::cam, 4);
+  for (const char* part : {"b0", "b1", "ok", "b2"}) {
+    player.click(areaOf(40) + "." + part);
+    EXPECT_EQ(player.message(), "按键已被锁定，无法操作。") << part;
+  }
+  EXPECT_EQ(player.platform.audio.timesStarted("sounds/locked"), 4);
+  EXPECT_EQ(Main::miti(40).re, -1);
+  for (const int door : {67, 69, 65}) EXPECT_FALSE(Main::door().isOpen(door)) << "door " << door;
 }
 
 TEST(BrickKeypad, TheSolvedDoorFollowsTheBrick) {
