@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "item/ids.h"
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "miti/locks/clues.h"
 #include "support/puzzle_test.h"
 #include "world/dates.h"
 #include "world/room.h"
@@ -314,14 +317,33 @@ TEST_F(Devices, TheCylinderTakesBulletsOneToThreeWhereTheTargetIsHoled) {
   expectSolved(1, 115);
 }
 
+/// The holes of throws noted as a room's initials and a ring, "KT2", on the board whose sectors its art names.
+std::vector<int> holesNoted(std::string_view throws) {
+  const std::map<std::string, std::string, std::less<>> initials = {{"女卧", "NW"}, {"父卧", "FW"}, {"阳台", "YT"},
+                                                                    {"客厅", "KT"}, {"饭厅", "FT"}, {"走廊", "ZL"}};
+  const std::vector<std::string> sectors = clues::repeated("puzzles/m106", "s");
+  std::vector<int> holes;
+  std::istringstream words{std::string(throws)};
+  for (std::string dart; words >> dart;) {
+    const auto sector =
+        std::ranges::find_if(sectors, [&](const auto& room) { return initials.at(room) == dart.substr(0, 2); });
+    EXPECT_NE(sector, sectors.end()) << dart;
+    holes.push_back(static_cast<int>(sector - sectors.begin()) * 4 + dart.at(2) - '1');
+  }
+  std::ranges::sort(holes);
+  return holes;
+}
+
 TEST_F(Devices, TheDartsOpenTheBalconyAndAfterAllTheFruitTheCabinet) {
   standBefore(106, 12, 2, {items::kWastePaper});
   grant(items::kDarts, 6);
   open();
-  for (const int hole : {0, 6, 11, 13, 16, 22}) {
-    snapshot();
-    use(items::kDarts, hole);
-  }
+  EXPECT_EQ(player.read(path("slate.t")), "") << "the hatch opens with the balcony";
+  std::string scrapPaper;
+  for (const std::string& dart : clues::repeated("items/154", "w")) scrapPaper += dart + " ";
+  const std::vector<int> firstRound = holesNoted(scrapPaper);
+  ASSERT_EQ(firstRound.size(), 6U);
+  for (const int hole : firstRound) use(items::kDarts, hole);
   expectSolved(1, 39);
 
   const auto throwAgain = [this] {
@@ -332,12 +354,22 @@ TEST_F(Devices, TheDartsOpenTheBalconyAndAfterAllTheFruitTheCabinet) {
   };
   throwAgain();
   EXPECT_EQ(puzzle().zt, 1);
+  const std::vector<int> secondRound = holesNoted(player.read(path("slate.t")));
+  snapshot();
   close();
   for (const auto world : {worlds::kPast, worlds::kNormal}) {
     Main::world = world;
     for (int cam = 1; cam <= 4; ++cam) player.standIn(15, cam);
   }
-  throwAgain();
+  player.standIn(12, 2);
+  open();
+  std::vector<int> moved;
+  std::ranges::set_difference(secondRound, firstRound, std::back_inserter(moved));
+  ASSERT_EQ(moved.size(), 2U) << "the second round moves two darts";
+  for (const int hole : firstRound) {
+    if (!std::ranges::binary_search(secondRound, hole)) clickPlace("b", hole);
+  }
+  for (const int hole : moved) use(items::kDarts, hole);
   expectSolved(2);
   EXPECT_EQ(Main::miti(56).re_arr[2], 0);
 }
