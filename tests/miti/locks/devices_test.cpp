@@ -7,6 +7,7 @@
 #include "item/wpl.h"
 #include "juqing/line.h"
 #include "miti/locks/clues.h"
+#include "miti/locks/picture_story.h"
 #include "support/puzzle_test.h"
 #include "world/dates.h"
 #include "world/room.h"
@@ -404,6 +405,35 @@ TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {
   snapshot();
   click("tt");
   expectSolved(1);
+}
+
+TEST_F(Devices, ATileKnockedAsTheChambersSayBreaksOnlyForTheDuck) {
+  standBefore(22, 38, 1, {items::kOrangeStick});
+  Main::miti(21).re_arr.at(0) = {0, 2, 0, 0, 3, 0, 0, 1, 0};
+  Main::room().turn();
+  // Bullets 2, 3 and 1 ask for one, two and five knocks.
+  clickEach("b", "010020050");
+  EXPECT_EQ(puzzle().zt, 0) << "no duck, no break";
+  Main::room().turn();
+  Main::item(items::kDuck).get = 1;
+  clickEach("b", "010020050");
+  EXPECT_EQ(player.message(), "瓷砖被敲破了。");
+  snapshot();
+  EXPECT_EQ(player.find("mc.r.m22").frame(), 9);
+  keepsItsValues = false;
+  expectSolved(8);
+}
+
+TEST_F(Devices, ThePrintsSeenInTheStorysOrderOpenTheMirror) {
+  standBefore(36, 24, 2);
+  Main::miti<_36_LianHuanHua>(_36_LianHuanHua::kIndex).click = true;
+  const std::pair<int, int> prints[] = {{24, 2}, {24, 3}, {24, 1}, {22, 5}, {25, 4}};
+  for (const int print : {1, 0, 2, 3, 4}) player.standIn(prints[print].first, prints[print].second);
+  EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "a wrong order is forgotten";
+  EXPECT_EQ(player.platform.audio.timesStarted("sounds/off"), 1);
+  for (const auto& [room, cam] : prints) player.standIn(room, cam);
+  expectSolved(1, 215);
+  EXPECT_EQ(Main::miti(42).zt, 1);
 }
 
 TEST_F(Devices, TheHiddenPanelsNeverOpen) {

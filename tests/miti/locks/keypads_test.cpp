@@ -404,6 +404,27 @@ TEST(BinaryConverter, ConvertsOnlyBinaryOfTenDigitsAtMost) {
   EXPECT_EQ(Main::miti(51).re_arr[0], (Value{13, true}));
 }
 
+TEST(BinaryConverter, LockedItTakesOnlyItsPasswordOnceTheSingerHasShownHisNumber) {
+  Player player;
+  player.explore({.room = 12, .cam = 3});
+  Main::miti(51).zt = 0;
+  Main::room().turn();
+  EXPECT_EQ(player.read("mc.r.m51.tips"), "请输入需要转换为十进制的数字");
+  const auto enter = [&player](std::string_view keys) {
+    for (const char key : keys) player.click(areaOf(51) + ".b" + key);
+    return player.read("mc.r.m51.screen");
+  };
+  EXPECT_EQ(enter("E111000C"), "ERROR");
+  Main::miti(48).re = 2;
+  EXPECT_EQ(enter("101C"), "ERROR");
+  EXPECT_EQ(Main::miti(51).zt, 0);
+  EXPECT_EQ(enter("111000C"), "56");
+  EXPECT_EQ(Main::miti(51).zt, 1);
+  EXPECT_EQ(enter("101C"), "5");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(51).zt, 1);
+}
+
 TEST(DoorSelectors, OpenTheLastChoiceAloneAndThenLock) {
   Player player;
   player.explore({.room = 23, .cam = 4});
