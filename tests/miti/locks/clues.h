@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,7 +22,7 @@ inline std::string source(std::string_view symbol) {
   return text.str();
 }
 
-/// The words of the first `data-repeat="<variable>=a,b,c"` of a symbol, each up to its first field.
+/// The words of the first `data-repeat="<variable>=a,b,c"` of a symbol, with their fields (`a:1:2`).
 inline std::vector<std::string> repeated(std::string_view symbol, std::string_view variable) {
   const std::string text = source(symbol);
   const std::string opening = "data-repeat=\"" + std::string(variable) + "=";
@@ -29,8 +31,28 @@ inline std::vector<std::string> repeated(std::string_view symbol, std::string_vi
   const std::size_t from = start + opening.size();
   std::vector<std::string> words;
   for (const std::string_view word : text::split(std::string_view(text).substr(from, text.find('"', from) - from), ','))
-    words.emplace_back(word.substr(0, word.find(':')));
+    words.emplace_back(word);
   return words;
+}
+
+/// What the plain `<text>` elements of a symbol say, in the order of its source.
+inline std::vector<std::string> texts(std::string_view symbol) {
+  const std::string text = source(symbol);
+  std::vector<std::string> said;
+  for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) {
+    const std::size_t from = text.find('>', at) + 1;
+    said.push_back(text.substr(from, text.find('<', from) - from));
+  }
+  return said;
+}
+
+/// The first text of a symbol that passes the test, or the empty text.
+template <typename Test>
+std::string firstText(std::string_view symbol, Test test) {
+  for (const std::string& said : texts(symbol)) {
+    if (test(said)) return said;
+  }
+  return "";
 }
 
 /// The text between the first `opening` after `after` and the next `closing` in a symbol's source.
@@ -43,6 +65,15 @@ inline std::string between(std::string_view symbol, std::string_view after, std:
   if (from == std::string::npos) return "";
   const std::size_t start = from + opening.size();
   return text.substr(start, text.find(closing, start) - start);
+}
+
+/// Reads digits written as on a cheque, "柒贰玖".
+inline std::string plainDigits(std::string_view capitals) {
+  constexpr std::string_view kCapitals = "零壹贰叁肆伍陆柒捌玖";
+  std::string digits;
+  for (std::size_t at = 0; at + 3 <= capitals.size(); at += 3)
+    digits += static_cast<char>('0' + kCapitals.find(capitals.substr(at, 3)) / 3);
+  return digits;
 }
 
 }  // namespace merrowin::clues

@@ -7,6 +7,7 @@
 #include "item/wpl.h"
 #include "juqing/line.h"
 #include "miti/locks/clues.h"
+#include "miti/locks/keys.h"
 #include "miti/locks/picture_story.h"
 #include "support/puzzle_test.h"
 #include "world/dates.h"
@@ -57,27 +58,40 @@ TEST_F(Devices, SlidersOpenToTheirCodesAndThenLiftTheirFlaps) {
   expectSolved(2);
 
   standBefore(19, 152, 2);
+  const std::string onTheBrick = clues::firstText("items/80", [](const std::string& said) {
+    return said.size() == 5 && std::ranges::all_of(said, [](char c) { return std::isdigit(c); });
+  });
+  ASSERT_EQ(onTheBrick.size(), 5U);
   open();
-  clickEach("b", "40729");
+  clickEach("b", onTheBrick);
   meetCondition([] { Main::item(items::kSpareBrick).get = 1; }, 10);
   expectSolved(1, 119);
 }
 
 TEST_F(Devices, TheBrassWheelsOpenTwoDoors) {
   standBefore(82, 157, 2);
+  const std::string strip = clues::plainDigits(player.read("mc.r.t_m82.t"));
   open();
+  EXPECT_EQ(player.read(path("stamp")), "出厂 " + puzzle().re_arr.join()) << "the wheels start on the stamp";
   click("b", 0, 10);
   expectSolved(1, 125);
   open();
-  clickEach("b", "35142");
+  ASSERT_EQ(strip.size(), 5U);
+  clickEach("b", strip);
   meetCondition([] { Main::plot(Plot::kHints).done[27] = 1; }, 10, 1);
   expectSolved(2, 127);
 }
 
 TEST_F(Devices, TheSignalBoxShowsTheAddersTarget) {
   standBefore(83, 155, 1);
+  // The chalk's rows of five marks, 16 long for a dash and 0 for a dot: Morse digits.
+  std::string code;
+  for (const std::string& row : clues::repeated("puzzles/t_m83", "r")) {
+    const int dashes = static_cast<int>(std::ranges::count(row, '6'));
+    code += keys::digit(row.starts_with("16") ? (5 + dashes) % 10 : 5 - dashes);
+  }
   open();
-  clickEach("b", "3806");
+  clickEach("b", code);
   open();
   snapshot();
   EXPECT_EQ(player.read(path("t")), Main::miti(78).re.join());
@@ -85,10 +99,12 @@ TEST_F(Devices, TheSignalBoxShowsTheAddersTarget) {
 }
 
 TEST_F(Devices, TheCompassCardsStayShutEvenAtTheirAnswer) {
-  standBefore(30, 46, 2);
-  visit({44});
+  standBefore(30, 44, 1);
+  const std::map<std::string, int, std::less<>> ranks = {{"I", 1}, {"VII", 7}, {"XI", 11}, {"XII", 12}};
+  int answer[4];
+  for (int point = 0; point < 4; ++point) answer[point] = ranks.at(player.read("mc.r.t_m30.n" + std::to_string(point)));
+  player.standIn(46, 2);
   open();
-  const int answer[] = {12, 1, 7, 11};
   for (int card = 0; card < 4; ++card)
     click("b", card, (answer[card] - player.find(path("b", card)).frame() + 12) % 12);
   snapshot();
@@ -238,13 +254,18 @@ TEST_F(Devices, TheClockTakesTheMirrorImagesOfTheScoresHours) {
 
 TEST_F(Devices, TheKeyboardTakesItsFourNotesInAnyOrder) {
   standBefore(99, 111, 1, {items::kWastePaper});
+  // The notes on the back of the scrap paper, 16 apart from x = -24; a dot above one raises it an octave, to key 1x.
+  std::vector<int> notes;
+  for (const std::string& note : clues::repeated("items/154", "d")) notes.push_back(std::stoi(note));
+  const int raised = (std::stoi(clues::between("items/154", "data-repeat=\"d=", "<circle cx=\"", "\"")) + 24) / 16;
+  notes.at(raised) += 10;
   open();
-  for (const int key : {1, 13, 7, 2, 5}) click("n", key);
+  for (const int key : {1, notes[3], notes[2], notes[0], notes[1]}) click("n", key);
   EXPECT_EQ(puzzle().zt, 0);
   close();
   open();
   snapshot();
-  for (const int key : {13, 7, 2, 5}) click("n", key);
+  for (const int key : {notes[3], notes[2], notes[0], notes[1]}) click("n", key);
   expectSolved(1);
   EXPECT_FALSE(Main::item(141).hide);
 }

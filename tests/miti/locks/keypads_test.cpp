@@ -8,6 +8,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/plot.h"
+#include "miti/locks/clues.h"
 #include "miti/miti.h"
 #include "shell/main_screen.h"
 #include "support/player.h"
@@ -98,6 +99,48 @@ std::string keysOfTheBankCard(Player& player) {
   return keys;
 }
 
+/// The hoist's display says NEWS; the rose by the hoist has a digit at each point.
+std::string compassRose(Player& player) {
+  return readAt(player, 142, 1, [](Player& p) {
+    std::string digits;
+    for (const char point : std::string_view("NEWS")) digits += p.read(std::string("mc.r.t_m103.") + point).back();
+    return digits;
+  });
+}
+
+/// The shoe's sole spelt on the wall telephone's lettered keys.
+std::string soleOnTheTelephone(Player&) {
+  const std::string sole = clues::firstText("items/19", [](const std::string& said) {
+    return said.size() == 3 && std::ranges::all_of(said, [](char c) { return std::isupper(c); });
+  });
+  const std::vector<std::string> letters = clues::repeated("puzzles/t_m23", "l");
+  std::string keys;
+  for (const char letter : sole) {
+    const auto key = std::ranges::find_if(letters, [letter](const auto& on) { return on.find(letter) != on.npos; });
+    keys += static_cast<char>('1' + (key - letters.begin()));
+  }
+  return keys;
+}
+
+/// The letters engraved on the pistol, by the keys of the case that carry them.
+std::string lettersOnThePistol(Player& player) {
+  const std::string engraved = clues::firstText("items/56", [](const std::string& said) { return said.size() > 3; });
+  std::string keys;
+  for (const char letter : engraved) {
+    for (const char key : std::string("123456789")) {
+      if (player.read(areaOf(43) + ".b" + key + ".t") == std::string{letter}) keys += key;
+    }
+  }
+  return keys;
+}
+
+/// Annie's birthday, as the card in her hotel says it.
+std::string birthdayOnTheCard(Player&) {
+  std::string date = clues::firstText("kit/areas/hotel", [](const std::string& said) { return said.ends_with("日"); });
+  std::erase_if(date, [](char c) { return !std::isdigit(c); });
+  return date;
+}
+
 struct Lock {
   int puzzle;
   Player::Start start;
@@ -115,15 +158,15 @@ void PrintTo(const Lock& lock, std::ostream* out) { *out << "puzzle " << lock.pu
 const Lock kLocks[] = {
     {6, {.room = 23, .cam = 2}, fixed("6@1")},
     {17, {.room = 53}, digitsThatTheBrickLacks, 21, [](Player&) { Main::item(items::kClueBrick).get = 1; }},
-    {23, {.room = 34, .items = {items::kShoe}}, fixed("269"), 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
+    {23, {.room = 34, .items = {items::kShoe}}, soleOnTheTelephone, 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
     {31,
      {.room = 46, .cam = 12, .items = {items::kBankCard}},
      keysOfTheBankCard,
      0,
      [](Player& p) { readAt(p, 45, 1, fixed("")); }},
     {32, {.room = 43}, fixed("745"), 75, [](Player& p) { readAt(p, 41, 1, fixed("")); }},
-    {43, {.room = 21, .cam = 2}, fixed("972"), 0, [](Player&) { give(items::kPistol); }},
-    {44, {.room = 22, .cam = 2}, fixed("327")},
+    {43, {.room = 21, .cam = 2}, lettersOnThePistol, 0, [](Player&) { give(items::kPistol); }},
+    {44, {.room = 22, .cam = 2}, birthdayOnTheCard},
     {.puzzle = 45, .start{.room = 23, .cam = 2}, .answer = sumOnDisplay, .door = 55, .doorState = DoorState::Blocked},
     {54, {.room = 16}, fixed("74269"), 45},
     {55, {.route = 1, .room = 17}, lettersOfTheSheet, 51},
@@ -150,7 +193,7 @@ const Lock kLocks[] = {
        Main::miti(72).re = {4, 1};
      }},
     {101, {.room = 115}, [](Player&) { return Main::miti(95).re.join(); }, 0, [](Player&) { Main::miti(95).zt = 1; }},
-    {103, {.room = 111, .cam = 2}, fixed("3816"), 189, {}, [] { Main::miti(103).zt = 0; }},
+    {103, {.room = 111, .cam = 2}, compassRose, 189, {}, [] { Main::miti(103).zt = 0; }},
     {105, {.room = 133}, fixed("678996"), 0, [](Player&) { Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6}; }},
 };
 
@@ -250,15 +293,6 @@ TEST(KeypadBoxes, TheLidLiftsAtTheNextClickAndFallsWhenLeft) {
   EXPECT_EQ(player.read("mc.r.m44.t"), "***");
 }
 
-/// Reads digits written as on a cheque.
-std::string plainDigits(std::string_view capitals) {
-  constexpr std::string_view kCapitals = "零壹贰叁肆伍陆柒捌玖";
-  std::string digits;
-  for (std::size_t at = 0; at + 3 <= capitals.size(); at += 3)
-    digits += static_cast<char>('0' + kCapitals.find(capitals.substr(at, 3)) / 3);
-  return digits;
-}
-
 TEST(KeypadBoxes, EachSlipGivesTheCodeOfTheNextHexagramAndOnlyAfterIt) {
   Player player;
   player.explore({.room = 115});
@@ -277,7 +311,7 @@ TEST(KeypadBoxes, EachSlipGivesTheCodeOfTheNextHexagramAndOnlyAfterIt) {
     EXPECT_EQ(player.message(), "密码正确。") << "hexagram " << hexagram;
     player.click(areaOf(101));
     player.snapshot("slip" + std::to_string(hexagram));
-    keys = plainDigits(player.read("mc.r.m101.tips.code"));
+    keys = clues::plainDigits(player.read("mc.r.m101.tips.code"));
     leaveCloseUp(player);
   }
   EXPECT_EQ(keys, "") << "the chain ends at 损";
