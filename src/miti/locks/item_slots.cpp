@@ -134,7 +134,7 @@ class _106_FeiBiao final : public Miti {
         zt == Solved)
       return;
     say("");
-    if (const auto hole = firstHit(area(), "b", kHoles, at)) touch(*hole);
+    if (const auto hole = holeAt(at)) touch(*hole);
     showMiti();
   }
 
@@ -189,6 +189,14 @@ class _106_FeiBiao final : public Miti {
       text += std::string(kInitials[round[k].sector]) + keys::digit(round[k].ring);
     }
     return text;
+  }
+
+  /// A hole answers on its hit area alone, so that a dart drawn in the next one does not take its click.
+  std::optional<int> holeAt(Point at) const {
+    for (int hole = 0; hole < kHoles; ++hole) {
+      if (area().find("b", hole).find("fw").hit(at)) return hole;
+    }
+    return std::nullopt;
   }
 
   bool showsAPattern() const { return re_arr == holesOf(kScrapPaper) || re_arr == holesOf(kSecondRound); }

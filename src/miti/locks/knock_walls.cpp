@@ -39,12 +39,9 @@ class KnockWall : public Miti {
 
   /// Counts the blow for the first tile whose bounds it fell within, and says which that was.
   std::optional<int> count(std::string_view prefix, Value& counts, Point at) const {
-    for (int tile = 0; tile < counts.size(); ++tile) {
-      if (!area().find(prefix, tile).hitBox(at)) continue;
-      counts.at(tile) = counts[tile].integer() + 1;
-      return tile;
-    }
-    return std::nullopt;
+    const auto tile = firstHitBox(area(), prefix, counts.size(), at);
+    if (tile) counts.at(*tile) = counts[*tile].integer() + 1;
+    return tile;
   }
 };
 

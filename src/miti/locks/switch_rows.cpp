@@ -39,7 +39,7 @@ class _50_Binary final : public Miti {
     if (closeUp(at) != Click::Inside) return;
     if (zt == Open) return say(kAlreadyUnlocked);
     say("");
-    const auto pressed = firstHit(area(), "b", kSwitches, at);
+    const auto pressed = firstHitBox(area(), "b", kSwitches, at);
     if (!pressed) return;
     if (*pressed < kStuck) return say("这个按钮按不动。");
     toggles::flip(re_arr, *pressed);
@@ -91,7 +91,7 @@ class _48_MusicMan final : public Miti {
   }
 
   void solve(Point at) override {
-    const auto pressed = area().visible() ? firstHit(area(), "b", kSwitches, at) : std::nullopt;
+    const auto pressed = area().visible() ? firstHitBox(area(), "b", kSwitches, at) : std::nullopt;
     if (!pressed) return;
     const bool theDay =
         Main::world == worlds::kPast && variant() != 0 && dates::dialled() == dates::kVariants.at(variant() - 1);
