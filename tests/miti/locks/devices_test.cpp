@@ -156,7 +156,11 @@ TEST_F(Devices, TheLampsFollowTheirChart) {
 
 TEST_F(Devices, TheChairsCountOnlyAfterBothWaitingRooms) {
   standBefore(71, 94, 2);
-  clickEach("b", "101011010");
+  // The two rooms' charts turn each chair by its first or its second quarter turn; the lit cells are where they differ.
+  std::string differing;
+  for (const std::string& chair : clues::repeated("puzzles/t_m71", "c")) differing += chair[0] == chair[2] ? '0' : '1';
+  ASSERT_EQ(differing.size(), 9U);
+  clickEach("b", differing);
   meetCondition([] { visit({64, 74}); }, 2);
   expectSolved(1);
 }
@@ -400,8 +404,11 @@ TEST_F(Devices, TheEmblemBoardIsOpenExactlyWhileTheWeekStandsInOrder) {
   standBefore(2, 148, 1);
   open();
   int recess = 0;
-  for (const std::string_view day : {"日", "月", "火", "水", "木", "金", "土"}) {
+  // The epitaph's seven lines each name a day: 生于日曜……
+  for (const std::string& line : clues::repeated("puzzles/t_m2", "l")) {
+    const std::string day = line.substr(line.find("曜") - 3, 3);
     const auto badge = std::ranges::find_if(Main::_item, [day](const auto& item) { return item->mark == day; });
+    ASSERT_NE(badge, Main::_item.end()) << "no badge of " << day;
     (*badge)->gt();
     use((*badge)->index, recess++);
   }
@@ -411,6 +418,13 @@ TEST_F(Devices, TheEmblemBoardIsOpenExactlyWhileTheWeekStandsInOrder) {
   open();
   click("b3");
   EXPECT_EQ(puzzle().zt, 0);
+
+  // Any badge fits, the last of them too.
+  Main::item(items::kLastBadge).gt();
+  use(items::kLastBadge, 3);
+  EXPECT_TRUE(player.message().starts_with("装入【")) << player.message();
+  player.saveRestartAndLoad();
+  EXPECT_EQ(puzzle().re_arr[3], items::kLastBadge);
 }
 
 TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {

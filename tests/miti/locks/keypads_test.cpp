@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -409,8 +410,14 @@ TEST(Phones, TheCoinPhoneKeepsItsCoinUntilTheRightNumber) {
   player.snapshot("coin-phone");
   type(player, 87, "12345");
   EXPECT_EQ(player.message(), "【空号】");
+  // The tariff card names what the first call takes away.
+  const std::map<std::string, int, std::less<>> quantities = {
+      {"一年的天数", 365}, {"一天的分钟", 1440}, {"一刻的秒数", 900}};
+  const std::vector<std::string> card = clues::repeated("puzzles/t_m87", "l");
+  const auto first = std::ranges::find_if(card, [](const std::string& line) { return line.starts_with("首通："); });
+  ASSERT_NE(first, card.end());
   player.click("mc.r.m87.b11");
-  type(player, 87, std::to_string(shown - 365));
+  type(player, 87, std::to_string(shown - quantities.at(first->substr(std::string_view("首通：").size()))));
   player.waitUntil([] { return Main::zt == Main::Exploring; });
   player.saveRestartAndLoad();
   EXPECT_EQ(Main::miti(87).zt, 1);
