@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,6 +65,10 @@ inline std::string between(std::string_view symbol, std::string_view after, std:
   const std::size_t start = from + opening.size();
   return text.substr(start, text.find(closing, start) - start);
 }
+
+/// ASCII tests that are safe on every byte of a UTF-8 text.
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 /// Reads digits written as on a cheque, "柒贰玖".
 inline std::string plainDigits(std::string_view capitals) {

@@ -59,7 +59,7 @@ TEST_F(Devices, SlidersOpenToTheirCodesAndThenLiftTheirFlaps) {
 
   standBefore(19, 152, 2);
   const std::string onTheBrick = clues::firstText("items/80", [](const std::string& said) {
-    return said.size() == 5 && std::ranges::all_of(said, [](char c) { return std::isdigit(c); });
+    return said.size() == 5 && std::ranges::all_of(said, clues::isDigit);
   });
   ASSERT_EQ(onTheBrick.size(), 5U);
   open();
@@ -206,8 +206,17 @@ TEST_F(Devices, TheSingersSwitchesMoveOnlyOnTheDayThatHisClueNames) {
   const int variant = player.find(path("tips")).frame();
   click("b0");
   EXPECT_EQ(player.message(), "毫无反应。");
-  dial(dates::kVariants.at(variant - 1));
-  const int wanted = variant == 1 ? 22 : 56;
+  // The clue of this variant: a date such as 2045年2月14日, and the number to set.
+  const std::string clue = clues::repeated("puzzles/m48", "v").at(variant - 1);
+  std::string digits;
+  for (const char c : clue.substr(0, clue.find(':'))) digits += clues::isDigit(c) ? c : ' ';
+  std::istringstream numbers(digits);
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  numbers >> year >> month >> day;
+  dial(std::to_string(year * 10'000 + month * 100 + day));
+  const int wanted = std::stoi(clue.substr(clue.find(':') + 1));
   for (int bit = 0; bit < 6; ++bit) click("b", bit, (wanted ^ 45) >> (5 - bit) & 1);
   settle();
   EXPECT_EQ(Main::miti(54).zt, 1);

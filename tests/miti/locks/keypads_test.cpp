@@ -112,7 +112,7 @@ std::string compassRose(Player& player) {
 /// The shoe's sole spelt on the wall telephone's lettered keys.
 std::string soleOnTheTelephone(Player&) {
   const std::string sole = clues::firstText("items/19", [](const std::string& said) {
-    return said.size() == 3 && std::ranges::all_of(said, [](char c) { return std::isupper(c); });
+    return said.size() == 3 && std::ranges::all_of(said, clues::isCapital);
   });
   const std::vector<std::string> letters = clues::repeated("puzzles/t_m23", "l");
   std::string keys;
@@ -138,7 +138,7 @@ std::string lettersOnThePistol(Player& player) {
 /// Annie's birthday, as the card in her hotel says it.
 std::string birthdayOnTheCard(Player&) {
   std::string date = clues::firstText("kit/areas/hotel", [](const std::string& said) { return said.ends_with("日"); });
-  std::erase_if(date, [](char c) { return !std::isdigit(c); });
+  std::erase_if(date, [](char c) { return !clues::isDigit(c); });
   return date;
 }
 
