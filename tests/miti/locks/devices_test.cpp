@@ -118,7 +118,13 @@ TEST_F(Devices, TheHeartsNeedTheCardAndFallBackWhenLeft) {
   click("b0");
   close();
   open();
-  clickEach("b", "122012");
+  // The card's six pips in reading order, by how each heart is turned from its tip pointing down (3) to up (1) or right
+  // (2). The tumblers start at 2.
+  const std::map<std::string, int, std::less<>> pointing = {{"0", 3}, {"180", 1}, {"-90", 2}};
+  std::string turns;
+  for (const std::string& angle : clues::repeated("items/127", "a")) turns += keys::digit((pointing.at(angle) + 1) % 3);
+  ASSERT_EQ(turns.size(), 6U);
+  clickEach("b", turns);
   meetCondition([] { Main::item(items::kPlayingCard).get = 1; }, 3);
   expectSolved(1, 93);
 }

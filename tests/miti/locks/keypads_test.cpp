@@ -142,6 +142,22 @@ std::string birthdayOnTheCard(Player&) {
   return date;
 }
 
+/// The digits that a route's four wall marks bear, in ascending order.
+Read wallMarksOfRoute(char route) {
+  return [route](Player&) {
+    for (const std::string& marks : clues::repeated("puzzles/m72", "r")) {
+      if (marks.front() != route) continue;
+      std::string digits;
+      for (const char c : marks.substr(2)) {
+        if (clues::isDigit(c)) digits += c;
+      }
+      std::ranges::sort(digits);
+      return digits;
+    }
+    return std::string();
+  };
+}
+
 struct Lock {
   int puzzle;
   Player::Start start;
@@ -188,7 +204,7 @@ const Lock kLocks[] = {
      [](Player&) { Main::item(items::kWoodStrip).zt = items::reactant::Soaked; }},
     {74,
      {.route = 2, .room = 114},
-     fixed("02579"),
+     wallMarksOfRoute('2'),
      0,
      [](Player&) {
        Main::miti(72).re = {4, 1};
