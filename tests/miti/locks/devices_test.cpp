@@ -476,8 +476,10 @@ TEST_F(Devices, ATileKnockedAsTheChambersSayBreaksOnlyForTheDuck) {
 
 TEST_F(Devices, ThePrintsSeenInTheStorysOrderOpenTheMirror) {
   standBefore(36, 24, 2);
-  Main::miti<_36_LianHuanHua>(_36_LianHuanHua::kIndex).click = true;
   const std::pair<int, int> prints[] = {{24, 2}, {24, 3}, {24, 1}, {22, 5}, {25, 4}};
+  for (const auto& [room, cam] : prints) player.standIn(room, cam);
+  EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "in this chapter the prints are only looked at";
+  Main::miti<_36_LianHuanHua>(_36_LianHuanHua::kIndex).click = true;
   for (const int print : {1, 0, 2, 3, 4}) player.standIn(prints[print].first, prints[print].second);
   EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "a wrong order is forgotten";
   EXPECT_EQ(player.platform.audio.timesStarted("sounds/off"), 1);
