@@ -211,7 +211,15 @@ const Lock kLocks[] = {
      }},
     {101, {.room = 115}, [](Player&) { return Main::miti(95).re.join(); }, 0, [](Player&) { Main::miti(95).zt = 1; }},
     {103, {.room = 111, .cam = 2}, compassRose, 189, {}, [] { Main::miti(103).zt = 0; }},
-    {105, {.room = 133}, fixed("678996"), 0, [](Player&) { Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6}; }},
+    // Five throws are not yet a code; the sixth completes it.
+    {105,
+     {.room = 133},
+     fixed("678996"),
+     0,
+     [](Player&) { Main::miti(105).re_arr.push(6); },
+     [] {
+       Main::miti(105).re_arr = {6, 7, 8, 9, 9};
+     }},
 };
 
 class Keypad : public testing::TestWithParam<Lock> {
