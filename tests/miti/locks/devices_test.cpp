@@ -6,6 +6,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "miti/games/whiteboard.h"
 #include "miti/locks/clues.h"
 #include "miti/locks/keys.h"
 #include "miti/locks/picture_story.h"
@@ -486,6 +487,29 @@ TEST_F(Devices, ThePrintsSeenInTheStorysOrderOpenTheMirror) {
   for (const auto& [room, cam] : prints) player.standIn(room, cam);
   expectSolved(1, 215);
   EXPECT_EQ(Main::miti(42).zt, 1);
+}
+
+TEST_F(Devices, TheSuitPanelCountsOnceItIsUnderstoodAndOpensTheMainDoorsOneSide) {
+  standBefore(114, 205, 4);
+  click("b", 0);
+  EXPECT_EQ(puzzle().re_arr[0], 0) << "a panel of playing-card suits means nothing yet";
+  Main::miti(_113_September::kIndex).zt = _113_September::TurnedOver;
+  Main::plot(Plot::kHints).done[33] = 1;
+  const DoorState partner = Main::door().state(310);
+  clickEach("b",
+            "1040"
+            "0203"
+            "3001"
+            "0420");
+  EXPECT_EQ(puzzle().zt, 0) << "the photograph was not found";
+  Main::item(items::kPhoto).get = 1;
+  click("b", 0, 5);
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 1);
+  EXPECT_TRUE(Main::door().isOpen(309));
+  EXPECT_EQ(Main::door().state(310), partner);
+  click("b", 0);
+  EXPECT_EQ(player.message(), "门锁已解除。");
 }
 
 TEST_F(Devices, TheHiddenPanelsNeverOpen) {
