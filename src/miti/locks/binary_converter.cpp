@@ -4,6 +4,7 @@
 
 #include "miti/greeter.h"
 #include "miti/locks/keys.h"
+#include "miti/locks/singer.h"
 #include "shell/main_screen.h"
 
 namespace merrowin {
@@ -12,9 +13,6 @@ namespace {
 enum Mode { Locked, Converting };
 /// What the screen prompts for, by mode, while it is empty.
 constexpr std::string_view kTips[] = {"请输入需要转换为十进制的数字", ""};
-/// What the locked converter wants: the singer's second number in binary, once the singer has shown either.
-constexpr std::string_view kPassword = "111000";
-constexpr int kSinger = 48;
 constexpr int kExercises[] = {13, 22, 37, 56};
 constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
     {"b0", "0"}, {"b1", "1"}, {"bC", "←┘"}, {"bE", "C"}};
@@ -80,7 +78,9 @@ void _51_BinaryConvertor::convert() {
 
 void _51_BinaryConvertor::unlock() {
   justDone = true;
-  if (screenText != kPassword || Main::miti(kSinger).re == 0) {
+  // The password is the number that the singer's poster asks for in this game, in binary.
+  const std::string password = singer::pattern(Main::miti(singer::kIndex).re.integer());
+  if (password.empty() || screenText != password) {
     screenText = "ERROR";
     return play("lock");
   }

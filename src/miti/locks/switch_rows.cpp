@@ -6,6 +6,7 @@
 #include "juqing/movie/change.h"
 #include "miti/greeter.h"
 #include "miti/locks/devices.h"
+#include "miti/locks/singer.h"
 #include "miti/locks/toggles.h"
 #include "shell/main_screen.h"
 #include "world/dates.h"
@@ -68,7 +69,7 @@ class _50_Binary final : public Miti {
 /// names. `re` is which of two clues this game has, or 0 before it was seen.
 class _48_MusicMan final : public Miti {
  public:
-  _48_MusicMan() : Miti(48) {
+  _48_MusicMan() : Miti(singer::kIndex) {
     re = 0;
     re_arr = Value::filled(kSwitches, 0);
   }
@@ -98,7 +99,7 @@ class _48_MusicMan final : public Miti {
     if (!theDay) return say("毫无反应。");
     toggles::flip(re_arr, *pressed);
     toggles::show(area(), "b", re_arr);
-    re_arr.join() == (variant() == 1 ? "010110" : "111000") ? f_ok() : play("lock");
+    re_arr.join() == singer::pattern(variant()) ? f_ok() : play("lock");
   }
 
   void f_ok() override {
@@ -109,7 +110,7 @@ class _48_MusicMan final : public Miti {
   }
 
  private:
-  static constexpr int kSwitches = 6;
+  static constexpr int kSwitches = singer::kSwitches;
   static constexpr int kPresentYear = 49;
 
   int variant() const { return re.integer(); }

@@ -479,9 +479,9 @@ TEST(BinaryConverter, LockedItTakesOnlyItsPasswordOnceTheSingerHasShownHisNumber
     for (const char key : keys) player.click(areaOf(51) + ".b" + key);
     return player.read("mc.r.m51.screen");
   };
-  EXPECT_EQ(enter("E111000C"), "ERROR");
+  EXPECT_EQ(enter("E111000C"), "ERROR") << "the singer's number is not yet drawn";
   Main::miti(48).re = 2;
-  EXPECT_EQ(enter("101C"), "ERROR");
+  EXPECT_EQ(enter("010110C"), "ERROR") << "the other variant's number";
   EXPECT_EQ(Main::miti(51).zt, 0);
   EXPECT_EQ(enter("111000C"), "56");
   EXPECT_EQ(Main::miti(51).zt, 1);
