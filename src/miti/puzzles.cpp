@@ -27,6 +27,7 @@
 #include "miti/locks/mask_case.h"
 #include "miti/locks/once_each_pads.h"
 #include "miti/locks/phones.h"
+#include "miti/locks/picture_story.h"
 #include "miti/locks/route_panels.h"
 #include "miti/locks/suit_panel.h"
 #include "miti/miti.h"
@@ -98,7 +99,7 @@ std::unique_ptr<Miti> makePuzzle(int index) {
     case 33: return makePressCounter(index);
     case 34: return std::make_unique<_34_Screen>();
     case 35: return std::make_unique<_35_HuaRongDao>();
-    case 36: return makeOrderLock(index);
+    case 36: return std::make_unique<_36_LianHuanHua>();
     case 37: return std::make_unique<_37_FourQueens>();
     case 38: return std::make_unique<_38_SixQueens>();
     case 39: return std::make_unique<_39_Xiangqi>();

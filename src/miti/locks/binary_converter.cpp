@@ -4,11 +4,15 @@
 
 #include "miti/greeter.h"
 #include "miti/locks/keys.h"
+#include "miti/locks/singer.h"
+#include "shell/main_screen.h"
 
 namespace merrowin {
 namespace {
 
-constexpr int kConverting = 1;
+enum Mode { Locked, Converting };
+/// What the screen prompts for, by mode, while it is empty.
+constexpr std::string_view kTips[] = {"请输入需要转换为十进制的数字", ""};
 constexpr int kExercises[] = {13, 22, 37, 56};
 constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
     {"b0", "0"}, {"b1", "1"}, {"bC", "←┘"}, {"bE", "C"}};
@@ -16,14 +20,14 @@ constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
 }  // namespace
 
 _51_BinaryConvertor::_51_BinaryConvertor() : Miti(51) {
-  zt = kConverting;
+  zt = Converting;
   for (const int value : kExercises) re_arr.push({value, false});
 }
 
 SavedShape _51_BinaryConvertor::savedShape() const {
   std::vector<Shape> exercises;
   for (const int value : kExercises) exercises.push_back(Shape::tuple({Shape::exactly(value), Shape::boolean()}));
-  return {.zt = Shape::exactly(kConverting), .re_arr = Shape::tuple(exercises)};
+  return {.zt = Shape::integer(Locked, Converting), .re_arr = Shape::tuple(exercises)};
 }
 
 void _51_BinaryConvertor::showMiti() {
@@ -34,7 +38,7 @@ void _51_BinaryConvertor::showMiti() {
   }
   for (const auto& [key, caption] : kCaptions) converter[key].field("ButtonText").setText(caption);
   converter.field("screen").setText(screenText);
-  converter.field("tips").clear();
+  converter.field("tips").setText(screenText.empty() ? kTips[zt] : "");
 }
 
 void _51_BinaryConvertor::solve(Point at) {
@@ -58,6 +62,7 @@ void _51_BinaryConvertor::type(char digit) {
 }
 
 void _51_BinaryConvertor::convert() {
+  if (zt == Locked) return unlock();
   if (screenText.find_first_not_of("01") == std::string::npos) {
     const int value = Greeter::binaryToDecimal(screenText);
     screenText = std::to_string(value);
@@ -69,6 +74,19 @@ void _51_BinaryConvertor::convert() {
   }
   justDone = true;
   play("on");
+}
+
+void _51_BinaryConvertor::unlock() {
+  justDone = true;
+  // The password is the number that the singer's poster asks for in this game, in binary.
+  const std::string password = singer::pattern(Main::miti(singer::kIndex).re.integer());
+  if (password.empty() || screenText != password) {
+    screenText = "ERROR";
+    return play("lock");
+  }
+  zt = Converting;
+  screenText = std::to_string(Greeter::binaryToDecimal(screenText));
+  play("unlock");
 }
 
 void _51_BinaryConvertor::clear() {

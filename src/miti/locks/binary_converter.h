@@ -6,8 +6,9 @@
 
 namespace merrowin {
 
-/// A calculator that turns binary into decimal. `re_arr` pairs each exercise on its case with whether it was worked
-/// out.
+/// A calculator that turns binary into decimal. `zt` is its mode: locked until a password is entered, which never
+/// happens in this chapter, where it starts converting. `re_arr` pairs each exercise on its case with whether it was
+/// worked out.
 class _51_BinaryConvertor final : public Miti {
  public:
   _51_BinaryConvertor();
@@ -21,6 +22,7 @@ class _51_BinaryConvertor final : public Miti {
 
   void type(char digit);
   void convert();
+  void unlock();
   void clear();
 
   std::string screenText;

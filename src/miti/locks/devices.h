@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "miti/miti.h"
 
@@ -17,5 +19,8 @@ std::unique_ptr<Miti> makeOrderLock(int index);
 std::unique_ptr<Miti> makeKeyboardLock(int index);
 std::unique_ptr<Miti> makeKnockWall(int index);
 std::unique_ptr<Miti> makeItemSlots(int index);
+
+/// Like `firstHit`, for parts that answer anywhere within their bounds: lamps, switches and tiles that are easy to hit.
+std::optional<int> firstHitBox(const Clip& holder, std::string_view prefix, int count, Point at);
 
 }  // namespace merrowin

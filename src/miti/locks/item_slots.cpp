@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/markup.h"
 #include "item/ids.h"
@@ -11,6 +12,7 @@
 #include "juqing/movie/change.h"
 #include "miti/greeter.h"
 #include "miti/locks/devices.h"
+#include "miti/locks/keys.h"
 #include "miti/locks/toggles.h"
 #include "miti/scenery/hidden_items.h"
 #include "shell/main_screen.h"
@@ -113,6 +115,10 @@ class _106_FeiBiao final : public Miti {
     for (const Clip& board : faces()) {
       for (int hole = 0; hole < kHoles; ++hole) board.find("b", hole)["mc"].setVisible(re_arr[hole] == 1);
     }
+    if (const Clip slate = area().find("slate")) {
+      slate.gotoAndStop(zt == DoorLocked ? 1 : 2);
+      slate.findField("t").setText(noted(kSecondRound));
+    }
     spot().setVisible(Main::world == worlds::kNormal);
     if (!label()) return;
     label().setVisible(sighting() != 0);
@@ -128,7 +134,7 @@ class _106_FeiBiao final : public Miti {
         zt == Solved)
       return;
     say("");
-    if (const auto hole = firstHit(area(), "b", kHoles, at)) touch(*hole);
+    if (const auto hole = holeAt(at)) touch(*hole);
     showMiti();
   }
 
@@ -156,12 +162,44 @@ class _106_FeiBiao final : public Miti {
     return Main::world == worlds::kPast && Room::cam % 2 == 0 ? Room::cam + 4 : 0;
   }
 
-  /// The scrap paper's six throws, or the same with the dining room's and the corridor's darts one ring further out.
-  bool showsAPattern() const {
-    std::vector<int> darts = Greeter::range(kHoles);
-    std::erase_if(darts, [this](int hole) { return re_arr[hole] == 0; });
-    return darts == std::vector{0, 6, 11, 13, 16, 22} || darts == std::vector{0, 6, 11, 13, 17, 23};
+  /// A dart in a room's sector, in a ring counted from 1 at the bull.
+  struct Throw {
+    int sector;
+    int ring;
+  };
+  /// The sectors clockwise from the top, as a throw is noted: 女卧 父卧 阳台 客厅 饭厅 走廊.
+  static constexpr std::string_view kInitials[] = {"NW", "FW", "YT", "KT", "FT", "ZL"};
+  static constexpr int kRings = 4;
+  /// The scrap paper's throws, and the slate's second round: the same, with the corridor's and the dining room's darts
+  /// one ring further out.
+  static constexpr Throw kScrapPaper[] = {{3, 2}, {2, 4}, {0, 1}, {5, 3}, {4, 1}, {1, 3}};
+  static constexpr Throw kSecondRound[] = {{3, 2}, {2, 4}, {0, 1}, {5, 4}, {4, 2}, {1, 3}};
+
+  static Value holesOf(std::span<const Throw> round) {
+    Value holes = Value::filled(kHoles, 0);
+    for (const Throw& dart : round) holes.at(dart.sector * kRings + dart.ring - 1) = 1;
+    return holes;
   }
+
+  /// Two throws a line, to fit the slate.
+  static std::string noted(std::span<const Throw> round) {
+    std::string text;
+    for (std::size_t k = 0; k < round.size(); ++k) {
+      if (k > 0) text += k % 2 == 0 ? "\n" : " ";
+      text += std::string(kInitials[round[k].sector]) + keys::digit(round[k].ring);
+    }
+    return text;
+  }
+
+  /// A hole answers on its hit area alone, so that a dart drawn in the next one does not take its click.
+  std::optional<int> holeAt(Point at) const {
+    for (int hole = 0; hole < kHoles; ++hole) {
+      if (area().find("b", hole).find("fw").hit(at)) return hole;
+    }
+    return std::nullopt;
+  }
+
+  bool showsAPattern() const { return re_arr == holesOf(kScrapPaper) || re_arr == holesOf(kSecondRound); }
 
   void touch(int hole) {
     Item& darts = Main::item(items::kDarts);

@@ -1,5 +1,7 @@
 #include "miti/locks/keypad_boxes.h"
 
+#include <algorithm>
+
 #include "item/item.h"
 #include "juqing/line.h"
 #include "miti/locks/keys.h"
@@ -109,8 +111,15 @@ std::string _101_PasswordBox::code() const {
 }
 
 void _101_PasswordBox::showContents() const {
-  area()["tips"].gotoAndStop(currentHexagram());
-  area()["tips.sign"].gotoAndStop(currentHexagram());
+  const int hexagram = currentHexagram();
+  const Clip slip = area()["tips"];
+  slip.gotoAndStop(hexagram);
+  slip["sign"].gotoAndStop(hexagram);
+  // The slip left under a hexagram tells the code of the next one in the chain.
+  const auto next = std::ranges::find(kChain, hexagram, &ChainLink::after);
+  const bool leadsOn = next != std::end(kChain);
+  slip.field("next").setText(leadsOn ? "卦转为「" + _94_64Gua::gua(next->hexagram) + "」时" : "");
+  slip.field("code").setText(leadsOn ? keys::capitalDigits(next->code) : "");
   showItem();
 }
 

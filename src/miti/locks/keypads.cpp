@@ -185,6 +185,11 @@ _103_PasswordBoxFor4X::_103_PasswordBoxFor4X()
 }
 
 void _103_PasswordBoxFor4X::showMiti() {
+  // The compass rose by the hoist has a digit at each point, to be read in the order that the display names them.
+  constexpr std::string_view kPoints[] = {"北", "东", "西", "南"};
+  const std::string code = answer();
+  for (std::size_t point = 0; point < code.size(); ++point)
+    label().findField(std::string(1, challenge()[point])).setText(std::string(kPoints[point]) + code[point]);
   if (zt != Off) DisplayKeypad::showMiti();
 }
 

@@ -1,5 +1,7 @@
 // Walls whose tiles are knocked with the stick, each so many times.
 
+#include <optional>
+
 #include "item/ids.h"
 #include "item/item.h"
 #include "item/wpl.h"
@@ -22,20 +24,24 @@ class KnockWall : public Miti {
 
   static Shape countsShape(int tiles) { return Shape::list(tiles, Shape::integer(0, 1'000'000)); }
 
+  enum class Reach { Shape, Bounds };
+
   /// Answers whether the wall was struck. The stick need only have been found.
-  bool strike(Point at) {
-    if (zt != kWhole || !area().visibleAndHit(at) || !Main::item(items::kOrangeStick).taken()) return false;
+  bool strike(Point at, Reach reach) {
+    const Clip wall = area();
+    const bool onWall = wall.visible() && (reach == Reach::Bounds ? wall.hitBox(at) : wall.hit(at));
+    if (zt != kWhole || !onWall || !Main::item(items::kOrangeStick).taken()) return false;
     Wpl::sub_now_item();
     play("敲打");
     Rock::start();
     return true;
   }
 
-  /// Counts the blow for the tile that it fell on, and answers whether there was one.
-  bool count(std::string_view prefix, Value& counts, Point at) const {
-    const auto tile = firstHit(area(), prefix, counts.size(), at);
+  /// Counts the blow for the first tile whose bounds it fell within, and says which that was.
+  std::optional<int> count(std::string_view prefix, Value& counts, Point at) const {
+    const auto tile = firstHitBox(area(), prefix, counts.size(), at);
     if (tile) counts.at(*tile) = counts[*tile].integer() + 1;
-    return tile.has_value();
+    return tile;
   }
 };
 
@@ -64,7 +70,7 @@ class _12_Seven final : public KnockWall {
   }
 
   void solve(Point at) override {
-    if (strike(at) && count("t", re_arr.at(2), at) && re_arr[2].join() == kAnswer) f_ok();
+    if (strike(at, Reach::Bounds) && count("t", re_arr.at(2), at) && re_arr[2].join() == kAnswer) f_ok();
   }
 
   void f_ok() override {
@@ -105,20 +111,34 @@ class _22_Bug final : public KnockWall {
   }
 
   void solve(Point at) override {
-    if (!strike(at)) return;
+    if (!strike(at, Reach::Shape)) return;
     re = re.integer() + 1;
-    Item& badge = Main::item(23);
-    if (!count("b", re_arr.at(0), at) || Line::part != 0 || !badge.hide) return;
-    if (re_arr[0].join() != "110010000" || re != 3 || re_arr[2] != 1) return;
-    badge.hide = false;
-    Change::start(index);
+    const auto tile = count("b", re_arr.at(0), at);
+    if (!tile) return;
+    if (shakesTheBadgeLoose()) {
+      Main::item(kBadge).hide = false;
+      return Change::start(index);
+    }
+    // Knocked as often as the revolver's chambers say, the tile gives way.
+    if (re_arr[0] == re_arr[1] && ff_re()) {
+      zt = *tile + 1;
+      say("瓷砖被敲破了。", "on");
+      showMiti();
+    }
   }
 
-  /// A tile breaks only after a visit to a room that no map of this chapter has.
-  bool ff_re() override { return false; }
+  /// The duck belongs to a later chapter, so here no tile breaks.
+  bool ff_re() override { return Main::item(items::kDuck).taken(); }
 
  private:
   static constexpr int kTiles = 9;
+  static constexpr int kBadge = 23;
+  /// The Christmas card asks which digits 12月25日 uses: 1, 2 and 5, once each.
+  static constexpr std::string_view kChristmas = "110010000";
+
+  bool shakesTheBadgeLoose() const {
+    return Line::part == 0 && Main::item(kBadge).hide && re_arr[0].join() == kChristmas && re == 3 && re_arr[2] == 1;
+  }
 
   void startCounting() {
     re = 0;

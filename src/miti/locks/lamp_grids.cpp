@@ -45,7 +45,7 @@ class _95_XunYiDeng final : public Miti {
     const bool works = Main::world == worlds::kNormal;
     if (closeUp(at, {.refusal = works ? std::nullopt : std::optional("已损坏。")}) != Click::Inside || zt != Unsolved)
       return;
-    if (const auto lamp = firstHit(area(), "d", kLamps, at)) {
+    if (const auto lamp = firstHitBox(area(), "d", kLamps, at)) {
       toggles::flip(re_arr, *lamp);
       play("select");
     }

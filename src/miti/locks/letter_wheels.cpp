@@ -22,6 +22,7 @@ constexpr int kRoomOfAlphabet = 62;
 std::vector<int> answer() {
   const Value& card = Main::item(items::kPlayingCard).re;
   std::vector<int> positions;
+  positions.reserve(kWheels);
   for (int wheel = 0; wheel < kWheels; ++wheel)
     positions.push_back((card[kWheels - 1 - wheel].integer() + 2) % kPositions);
   return positions;

@@ -1,6 +1,4 @@
-// Locks that read things in an order: bricks tapped, hours set, pictures looked at.
-
-#include <array>
+// Locks that read things in an order: bricks tapped, hours set.
 
 #include "item/ids.h"
 #include "item/item.h"
@@ -116,37 +114,10 @@ class _49_Clock final : public Miti {
   std::vector<int> hours_;
 };
 
-/// Five pictures about the hotel that tell a story. `re` is the one seen last. The order in which they are looked at
-/// counts only in another chapter.
-class _36_LianHuanHua final : public Miti {
- public:
-  _36_LianHuanHua() : Miti(36) { re = 0; }
-
-  SavedShape savedShape() const override {
-    return {Shape::integer(Locked, Open), Shape::integer(0, kViews.size() - 1)};
-  }
-
-  void showMiti() override {
-    for (int picture = 0; picture < std::ssize(kViews); ++picture) {
-      if (!Room::at(kViews[picture].first, kViews[picture].second)) continue;
-      re = picture;
-      for (const Clip& face : faces()) face.find("mc").gotoAndStop(picture + 1);
-    }
-  }
-
-  void solve(Point at) override {
-    if (closeUp(at) == Click::Inside && zt == Open) say("机关已破解。");
-  }
-
- private:
-  static constexpr std::array<std::pair<int, int>, 5> kViews{{{24, 2}, {24, 3}, {24, 1}, {22, 5}, {25, 4}}};
-};
-
 }  // namespace
 
 std::unique_ptr<Miti> makeOrderLock(int index) {
   switch (index) {
-    case 36: return std::make_unique<_36_LianHuanHua>();
     case 49: return std::make_unique<_49_Clock>();
     default: return std::make_unique<_84_PhoneCard>();
   }

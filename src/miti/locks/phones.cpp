@@ -82,7 +82,9 @@ SavedShape _87_CoinPhone::savedShape() const {
 
 void _87_CoinPhone::showMiti() {
   releaseKeys(area());
-  area().field("t").setText(da.empty() && re == CoinIn ? re_arr[zt].text() : da);
+  // After the last call a coin shows nothing more to dial.
+  const bool callsLeft = zt < kCalls;
+  area().field("t").setText(da.empty() && re == CoinIn && callsLeft ? re_arr[zt].text() : da);
   spot().setVisible(Main::world != worlds::kNormal);
 }
 

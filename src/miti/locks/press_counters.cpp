@@ -57,7 +57,7 @@ class _73_Island final : public Miti {
     if (click == Click::Closed) showMiti();
     if (click != Click::Inside) return;
     say("");
-    if (const auto button = firstHit(area(), "b", kButtons, at)) press(*button);
+    if (const auto button = firstHitBox(area(), "b", kButtons, at)) press(*button);
   }
 
   void f_ok() override {

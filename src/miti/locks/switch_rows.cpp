@@ -6,6 +6,7 @@
 #include "juqing/movie/change.h"
 #include "miti/greeter.h"
 #include "miti/locks/devices.h"
+#include "miti/locks/singer.h"
 #include "miti/locks/toggles.h"
 #include "shell/main_screen.h"
 #include "world/dates.h"
@@ -39,7 +40,7 @@ class _50_Binary final : public Miti {
     if (closeUp(at) != Click::Inside) return;
     if (zt == Open) return say(kAlreadyUnlocked);
     say("");
-    const auto pressed = firstHit(area(), "b", kSwitches, at);
+    const auto pressed = firstHitBox(area(), "b", kSwitches, at);
     if (!pressed) return;
     if (*pressed < kStuck) return say("这个按钮按不动。");
     toggles::flip(re_arr, *pressed);
@@ -68,7 +69,7 @@ class _50_Binary final : public Miti {
 /// names. `re` is which of two clues this game has, or 0 before it was seen.
 class _48_MusicMan final : public Miti {
  public:
-  _48_MusicMan() : Miti(48) {
+  _48_MusicMan() : Miti(singer::kIndex) {
     re = 0;
     re_arr = Value::filled(kSwitches, 0);
   }
@@ -91,14 +92,14 @@ class _48_MusicMan final : public Miti {
   }
 
   void solve(Point at) override {
-    const auto pressed = area().visible() ? firstHit(area(), "b", kSwitches, at) : std::nullopt;
+    const auto pressed = area().visible() ? firstHitBox(area(), "b", kSwitches, at) : std::nullopt;
     if (!pressed) return;
     const bool theDay =
         Main::world == worlds::kPast && variant() != 0 && dates::dialled() == dates::kVariants.at(variant() - 1);
     if (!theDay) return say("毫无反应。");
     toggles::flip(re_arr, *pressed);
     toggles::show(area(), "b", re_arr);
-    re_arr.join() == (variant() == 1 ? "010110" : "111000") ? f_ok() : play("lock");
+    re_arr.join() == singer::pattern(variant()) ? f_ok() : play("lock");
   }
 
   void f_ok() override {
@@ -109,7 +110,7 @@ class _48_MusicMan final : public Miti {
   }
 
  private:
-  static constexpr int kSwitches = 6;
+  static constexpr int kSwitches = singer::kSwitches;
   static constexpr int kPresentYear = 49;
 
   int variant() const { return re.integer(); }

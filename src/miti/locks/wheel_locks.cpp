@@ -8,6 +8,7 @@
 #include "miti/greeter.h"
 #include "miti/locks/devices.h"
 #include "miti/locks/dial_lock.h"
+#include "miti/locks/keys.h"
 #include "shell/main_screen.h"
 #include "world/door.h"
 #include "world/map.h"
@@ -35,6 +36,8 @@ class _82_Switch final : public DialLock {
     // The first door also has a key.
     if (zt != BothOpen) zt = Main::door().isOpen(126) ? SecondDoor : FirstDoor;
     showDials(area());
+    area().findField("stamp").setText("出厂 " + code(FirstDoor).join());
+    label().findField("t").setText(keys::capitalDigits(stepsOn()));
   }
 
   void solve(Point at) override {
@@ -59,6 +62,15 @@ class _82_Switch final : public DialLock {
 
  private:
   static Value code(int stage) { return stage == FirstDoor ? Value{2, 0, 1, 3, 1} : Value{5, 5, 2, 7, 3}; }
+
+  /// How far each wheel turns on from the setting it came with to the second code, as the strip beside it says.
+  static std::string stepsOn() {
+    std::string steps;
+    for (int wheel = 0; wheel < code(FirstDoor).size(); ++wheel) {
+      steps += keys::digit((code(SecondDoor)[wheel].integer() - code(FirstDoor)[wheel].integer() + 10) % 10);
+    }
+    return steps;
+  }
 };
 
 /// Its Morse code frees a window that shows the adder's last target.
@@ -107,7 +119,15 @@ class _30_KAQJ final : public DialLock {
   }
 
   SavedShape savedShape() const override { return {.zt = Shape::integer(kLocked, kOpen), .re_arr = settingShape()}; }
-  void showMiti() override { showDials(area()); }
+
+  void showMiti() override {
+    showDials(area());
+    // The compass gives the cards' ranks as numerals, clockwise from the north.
+    constexpr std::string_view kNumerals[] = {"",    "I",    "II", "III", "IV", "V",  "VI",
+                                              "VII", "VIII", "IX", "X",   "XI", "XII"};
+    for (int point = 0; point < clockwise().size(); ++point)
+      label().findField("n" + std::to_string(point)).setText(std::string(kNumerals[clockwise()[point].integer()]));
+  }
 
   void solve(Point at) override {
     if (closeUp(at, whileLocked()) != Click::Inside || zt != kLocked) return;

@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "item/ids.h"
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "miti/games/whiteboard.h"
+#include "miti/locks/clues.h"
+#include "miti/locks/keys.h"
+#include "miti/locks/picture_story.h"
 #include "support/puzzle_test.h"
 #include "world/dates.h"
 #include "world/room.h"
@@ -53,27 +59,40 @@ TEST_F(Devices, SlidersOpenToTheirCodesAndThenLiftTheirFlaps) {
   expectSolved(2);
 
   standBefore(19, 152, 2);
+  const std::string onTheBrick = clues::firstText("items/80", [](const std::string& said) {
+    return said.size() == 5 && std::ranges::all_of(said, clues::isDigit);
+  });
+  ASSERT_EQ(onTheBrick.size(), 5U);
   open();
-  clickEach("b", "40729");
+  clickEach("b", onTheBrick);
   meetCondition([] { Main::item(items::kSpareBrick).get = 1; }, 10);
   expectSolved(1, 119);
 }
 
 TEST_F(Devices, TheBrassWheelsOpenTwoDoors) {
   standBefore(82, 157, 2);
+  const std::string strip = clues::plainDigits(player.read("mc.r.t_m82.t"));
   open();
+  EXPECT_EQ(player.read(path("stamp")), "出厂 " + puzzle().re_arr.join()) << "the wheels start on the stamp";
   click("b", 0, 10);
   expectSolved(1, 125);
   open();
-  clickEach("b", "35142");
+  ASSERT_EQ(strip.size(), 5U);
+  clickEach("b", strip);
   meetCondition([] { Main::plot(Plot::kHints).done[27] = 1; }, 10, 1);
   expectSolved(2, 127);
 }
 
 TEST_F(Devices, TheSignalBoxShowsTheAddersTarget) {
   standBefore(83, 155, 1);
+  // The chalk's rows of five marks, 16 long for a dash and 0 for a dot: Morse digits.
+  std::string code;
+  for (const std::string& row : clues::repeated("puzzles/t_m83", "r")) {
+    const int dashes = static_cast<int>(std::ranges::count(row, '6'));
+    code += keys::digit(row.starts_with("16") ? (5 + dashes) % 10 : 5 - dashes);
+  }
   open();
-  clickEach("b", "3806");
+  clickEach("b", code);
   open();
   snapshot();
   EXPECT_EQ(player.read(path("t")), Main::miti(78).re.join());
@@ -81,10 +100,12 @@ TEST_F(Devices, TheSignalBoxShowsTheAddersTarget) {
 }
 
 TEST_F(Devices, TheCompassCardsStayShutEvenAtTheirAnswer) {
-  standBefore(30, 46, 2);
-  visit({44});
+  standBefore(30, 44, 1);
+  const std::map<std::string, int, std::less<>> ranks = {{"I", 1}, {"VII", 7}, {"XI", 11}, {"XII", 12}};
+  int answer[4];
+  for (int point = 0; point < 4; ++point) answer[point] = ranks.at(player.read("mc.r.t_m30.n" + std::to_string(point)));
+  player.standIn(46, 2);
   open();
-  const int answer[] = {12, 1, 7, 11};
   for (int card = 0; card < 4; ++card)
     click("b", card, (answer[card] - player.find(path("b", card)).frame() + 12) % 12);
   snapshot();
@@ -98,7 +119,13 @@ TEST_F(Devices, TheHeartsNeedTheCardAndFallBackWhenLeft) {
   click("b0");
   close();
   open();
-  clickEach("b", "122012");
+  // The card's six pips in reading order, by how each heart is turned from its tip pointing down (3) to up (1) or right
+  // (2). The tumblers start at 2.
+  const std::map<std::string, int, std::less<>> pointing = {{"0", 3}, {"180", 1}, {"-90", 2}};
+  std::string turns;
+  for (const std::string& angle : clues::repeated("items/127", "a")) turns += keys::digit((pointing.at(angle) + 1) % 3);
+  ASSERT_EQ(turns.size(), 6U);
+  clickEach("b", turns);
   meetCondition([] { Main::item(items::kPlayingCard).get = 1; }, 3);
   expectSolved(1, 93);
 }
@@ -136,7 +163,11 @@ TEST_F(Devices, TheLampsFollowTheirChart) {
 
 TEST_F(Devices, TheChairsCountOnlyAfterBothWaitingRooms) {
   standBefore(71, 94, 2);
-  clickEach("b", "101011010");
+  // The two rooms' charts turn each chair by its first or its second quarter turn; the lit cells are where they differ.
+  std::string differing;
+  for (const std::string& chair : clues::repeated("puzzles/t_m71", "c")) differing += chair[0] == chair[2] ? '0' : '1';
+  ASSERT_EQ(differing.size(), 9U);
+  clickEach("b", differing);
   meetCondition([] { visit({64, 74}); }, 2);
   expectSolved(1);
 }
@@ -182,8 +213,17 @@ TEST_F(Devices, TheSingersSwitchesMoveOnlyOnTheDayThatHisClueNames) {
   const int variant = player.find(path("tips")).frame();
   click("b0");
   EXPECT_EQ(player.message(), "毫无反应。");
-  dial(dates::kVariants.at(variant - 1));
-  const int wanted = variant == 1 ? 22 : 56;
+  // The clue of this variant: a date such as 2045年2月14日, and the number to set.
+  const std::string clue = clues::repeated("puzzles/m48", "v").at(variant - 1);
+  std::string digits;
+  for (const char c : clue.substr(0, clue.find(':'))) digits += clues::isDigit(c) ? c : ' ';
+  std::istringstream numbers(digits);
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  numbers >> year >> month >> day;
+  dial(std::to_string(year * 10'000 + month * 100 + day));
+  const int wanted = std::stoi(clue.substr(clue.find(':') + 1));
   for (int bit = 0; bit < 6; ++bit) click("b", bit, (wanted ^ 45) >> (5 - bit) & 1);
   settle();
   EXPECT_EQ(Main::miti(54).zt, 1);
@@ -234,13 +274,18 @@ TEST_F(Devices, TheClockTakesTheMirrorImagesOfTheScoresHours) {
 
 TEST_F(Devices, TheKeyboardTakesItsFourNotesInAnyOrder) {
   standBefore(99, 111, 1, {items::kWastePaper});
+  // The notes on the back of the scrap paper, 16 apart from x = -24; a dot above one raises it an octave, to key 1x.
+  std::vector<int> notes;
+  for (const std::string& note : clues::repeated("items/154", "d")) notes.push_back(std::stoi(note));
+  const int raised = (std::stoi(clues::between("items/154", "data-repeat=\"d=", "<circle cx=\"", "\"")) + 24) / 16;
+  notes.at(raised) += 10;
   open();
-  for (const int key : {1, 13, 7, 2, 5}) click("n", key);
+  for (const int key : {1, notes[3], notes[2], notes[0], notes[1]}) click("n", key);
   EXPECT_EQ(puzzle().zt, 0);
   close();
   open();
   snapshot();
-  for (const int key : {13, 7, 2, 5}) click("n", key);
+  for (const int key : {notes[3], notes[2], notes[0], notes[1]}) click("n", key);
   expectSolved(1);
   EXPECT_FALSE(Main::item(141).hide);
 }
@@ -314,14 +359,33 @@ TEST_F(Devices, TheCylinderTakesBulletsOneToThreeWhereTheTargetIsHoled) {
   expectSolved(1, 115);
 }
 
+/// The holes of throws noted as a room's initials and a ring, "KT2", on the board whose sectors its art names.
+std::vector<int> holesNoted(std::string_view throws) {
+  const std::map<std::string, std::string, std::less<>> initials = {{"女卧", "NW"}, {"父卧", "FW"}, {"阳台", "YT"},
+                                                                    {"客厅", "KT"}, {"饭厅", "FT"}, {"走廊", "ZL"}};
+  const std::vector<std::string> sectors = clues::repeated("puzzles/m106", "s");
+  std::vector<int> holes;
+  std::istringstream words{std::string(throws)};
+  for (std::string dart; words >> dart;) {
+    const auto sector =
+        std::ranges::find_if(sectors, [&](const auto& room) { return initials.at(room) == dart.substr(0, 2); });
+    EXPECT_NE(sector, sectors.end()) << dart;
+    holes.push_back(static_cast<int>(sector - sectors.begin()) * 4 + dart.at(2) - '1');
+  }
+  std::ranges::sort(holes);
+  return holes;
+}
+
 TEST_F(Devices, TheDartsOpenTheBalconyAndAfterAllTheFruitTheCabinet) {
   standBefore(106, 12, 2, {items::kWastePaper});
   grant(items::kDarts, 6);
   open();
-  for (const int hole : {0, 6, 11, 13, 16, 22}) {
-    snapshot();
-    use(items::kDarts, hole);
-  }
+  EXPECT_EQ(player.read(path("slate.t")), "") << "the hatch opens with the balcony";
+  std::string scrapPaper;
+  for (const std::string& dart : clues::repeated("items/154", "w")) scrapPaper += dart + " ";
+  const std::vector<int> firstRound = holesNoted(scrapPaper);
+  ASSERT_EQ(firstRound.size(), 6U);
+  for (const int hole : firstRound) use(items::kDarts, hole);
   expectSolved(1, 39);
 
   const auto throwAgain = [this] {
@@ -332,12 +396,22 @@ TEST_F(Devices, TheDartsOpenTheBalconyAndAfterAllTheFruitTheCabinet) {
   };
   throwAgain();
   EXPECT_EQ(puzzle().zt, 1);
+  const std::vector<int> secondRound = holesNoted(player.read(path("slate.t")));
+  snapshot();
   close();
   for (const auto world : {worlds::kPast, worlds::kNormal}) {
     Main::world = world;
     for (int cam = 1; cam <= 4; ++cam) player.standIn(15, cam);
   }
-  throwAgain();
+  player.standIn(12, 2);
+  open();
+  std::vector<int> moved;
+  std::ranges::set_difference(secondRound, firstRound, std::back_inserter(moved));
+  ASSERT_EQ(moved.size(), 2U) << "the second round moves two darts";
+  for (const int hole : firstRound) {
+    if (!std::ranges::binary_search(secondRound, hole)) clickPlace("b", hole);
+  }
+  for (const int hole : moved) use(items::kDarts, hole);
   expectSolved(2);
   EXPECT_EQ(Main::miti(56).re_arr[2], 0);
 }
@@ -346,8 +420,11 @@ TEST_F(Devices, TheEmblemBoardIsOpenExactlyWhileTheWeekStandsInOrder) {
   standBefore(2, 148, 1);
   open();
   int recess = 0;
-  for (const std::string_view day : {"日", "月", "火", "水", "木", "金", "土"}) {
+  // The epitaph's seven lines each name a day: 生于日曜……
+  for (const std::string& line : clues::repeated("puzzles/t_m2", "l")) {
+    const std::string day = line.substr(line.find("曜") - 3, 3);
     const auto badge = std::ranges::find_if(Main::_item, [day](const auto& item) { return item->mark == day; });
+    ASSERT_NE(badge, Main::_item.end()) << "no badge of " << day;
     (*badge)->gt();
     use((*badge)->index, recess++);
   }
@@ -357,6 +434,13 @@ TEST_F(Devices, TheEmblemBoardIsOpenExactlyWhileTheWeekStandsInOrder) {
   open();
   click("b3");
   EXPECT_EQ(puzzle().zt, 0);
+
+  // Any badge fits, the last of them too.
+  Main::item(items::kLastBadge).gt();
+  use(items::kLastBadge, 3);
+  EXPECT_TRUE(player.message().starts_with("装入【")) << player.message();
+  player.saveRestartAndLoad();
+  EXPECT_EQ(puzzle().re_arr[3], items::kLastBadge);
 }
 
 TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {
@@ -372,6 +456,60 @@ TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {
   snapshot();
   click("tt");
   expectSolved(1);
+}
+
+TEST_F(Devices, ATileKnockedAsTheChambersSayBreaksOnlyForTheDuck) {
+  standBefore(22, 38, 1, {items::kOrangeStick});
+  Main::miti(21).re_arr.at(0) = {0, 2, 0, 0, 3, 0, 0, 1, 0};
+  Main::room().turn();
+  // Bullets 2, 3 and 1 ask for one, two and five knocks.
+  clickEach("b", "010020050");
+  EXPECT_EQ(puzzle().zt, 0) << "no duck, no break";
+  Main::room().turn();
+  Main::item(items::kDuck).get = 1;
+  clickEach("b", "010020050");
+  EXPECT_EQ(player.message(), "瓷砖被敲破了。");
+  snapshot();
+  EXPECT_EQ(player.find("mc.r.m22").frame(), 9);
+  keepsItsValues = false;
+  expectSolved(8);
+}
+
+TEST_F(Devices, ThePrintsSeenInTheStorysOrderOpenTheMirror) {
+  standBefore(36, 24, 2);
+  const std::pair<int, int> prints[] = {{24, 2}, {24, 3}, {24, 1}, {22, 5}, {25, 4}};
+  for (const auto& [room, cam] : prints) player.standIn(room, cam);
+  EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "in this chapter the prints are only looked at";
+  Main::miti<_36_LianHuanHua>(_36_LianHuanHua::kIndex).click = true;
+  for (const int print : {1, 0, 2, 3, 4}) player.standIn(prints[print].first, prints[print].second);
+  EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "a wrong order is forgotten";
+  EXPECT_EQ(player.platform.audio.timesStarted("sounds/off"), 1);
+  for (const auto& [room, cam] : prints) player.standIn(room, cam);
+  expectSolved(1, 215);
+  EXPECT_EQ(Main::miti(42).zt, 1);
+}
+
+TEST_F(Devices, TheSuitPanelCountsOnceItIsUnderstoodAndOpensTheMainDoorsOneSide) {
+  standBefore(114, 205, 4);
+  click("b", 0);
+  EXPECT_EQ(puzzle().re_arr[0], 0) << "a panel of playing-card suits means nothing yet";
+  Main::miti(_113_September::kIndex).zt = _113_September::TurnedOver;
+  Main::plot(Plot::kHints).done[33] = 1;
+  const DoorState partner = Main::door().state(310);
+  clickEach("b",
+            "1040"
+            "0203"
+            "3001"
+            "0420");
+  EXPECT_EQ(puzzle().zt, 0) << "the photograph was not found";
+  Main::item(items::kPhoto).get = 1;
+  click("b", 0, 5);
+  snapshot();
+  EXPECT_EQ(puzzle().zt, 1);
+  EXPECT_TRUE(Main::door().isOpen(309));
+  EXPECT_EQ(Main::door().state(310), partner);
+  click("b", 0);
+  EXPECT_EQ(player.message(), "门锁已解除。");
 }
 
 TEST_F(Devices, TheHiddenPanelsNeverOpen) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/plot.h"
+#include "miti/locks/clues.h"
 #include "miti/miti.h"
 #include "shell/main_screen.h"
 #include "support/player.h"
@@ -97,6 +100,64 @@ std::string keysOfTheBankCard(Player& player) {
   return keys;
 }
 
+/// The hoist's display says NEWS; the rose by the hoist has a digit at each point.
+std::string compassRose(Player& player) {
+  return readAt(player, 142, 1, [](Player& p) {
+    std::string digits;
+    for (const char point : std::string_view("NEWS")) digits += p.read(std::string("mc.r.t_m103.") + point).back();
+    return digits;
+  });
+}
+
+/// The shoe's sole spelt on the wall telephone's lettered keys.
+std::string soleOnTheTelephone(Player&) {
+  const std::string sole = clues::firstText("items/19", [](const std::string& said) {
+    return said.size() == 3 && std::ranges::all_of(said, clues::isCapital);
+  });
+  const std::vector<std::string> letters = clues::repeated("puzzles/t_m23", "l");
+  std::string keys;
+  for (const char letter : sole) {
+    const auto key = std::ranges::find_if(letters, [letter](const auto& on) { return on.find(letter) != on.npos; });
+    keys += static_cast<char>('1' + (key - letters.begin()));
+  }
+  return keys;
+}
+
+/// The letters engraved on the pistol, by the keys of the case that carry them.
+std::string lettersOnThePistol(Player& player) {
+  const std::string engraved = clues::firstText("items/56", [](const std::string& said) { return said.size() > 3; });
+  std::string keys;
+  for (const char letter : engraved) {
+    for (const char key : std::string("123456789")) {
+      if (player.read(areaOf(43) + ".b" + key + ".t") == std::string{letter}) keys += key;
+    }
+  }
+  return keys;
+}
+
+/// Annie's birthday, as the card in her hotel says it.
+std::string birthdayOnTheCard(Player&) {
+  std::string date = clues::firstText("kit/areas/hotel", [](const std::string& said) { return said.ends_with("日"); });
+  std::erase_if(date, [](char c) { return !clues::isDigit(c); });
+  return date;
+}
+
+/// The digits that a route's four wall marks bear, in ascending order.
+Read wallMarksOfRoute(char route) {
+  return [route](Player&) {
+    for (const std::string& marks : clues::repeated("puzzles/m72", "r")) {
+      if (marks.front() != route) continue;
+      std::string digits;
+      for (const char c : marks.substr(2)) {
+        if (clues::isDigit(c)) digits += c;
+      }
+      std::ranges::sort(digits);
+      return digits;
+    }
+    return std::string();
+  };
+}
+
 struct Lock {
   int puzzle;
   Player::Start start;
@@ -114,15 +175,15 @@ void PrintTo(const Lock& lock, std::ostream* out) { *out << "puzzle " << lock.pu
 const Lock kLocks[] = {
     {6, {.room = 23, .cam = 2}, fixed("6@1")},
     {17, {.room = 53}, digitsThatTheBrickLacks, 21, [](Player&) { Main::item(items::kClueBrick).get = 1; }},
-    {23, {.room = 34, .items = {items::kShoe}}, fixed("269"), 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
+    {23, {.room = 34, .items = {items::kShoe}}, soleOnTheTelephone, 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
     {31,
      {.room = 46, .cam = 12, .items = {items::kBankCard}},
      keysOfTheBankCard,
      0,
      [](Player& p) { readAt(p, 45, 1, fixed("")); }},
     {32, {.room = 43}, fixed("745"), 75, [](Player& p) { readAt(p, 41, 1, fixed("")); }},
-    {43, {.room = 21, .cam = 2}, fixed("972"), 0, [](Player&) { give(items::kPistol); }},
-    {44, {.room = 22, .cam = 2}, fixed("327")},
+    {43, {.room = 21, .cam = 2}, lettersOnThePistol, 0, [](Player&) { give(items::kPistol); }},
+    {44, {.room = 22, .cam = 2}, birthdayOnTheCard},
     {.puzzle = 45, .start{.room = 23, .cam = 2}, .answer = sumOnDisplay, .door = 55, .doorState = DoorState::Blocked},
     {54, {.room = 16}, fixed("74269"), 45},
     {55, {.route = 1, .room = 17}, lettersOfTheSheet, 51},
@@ -143,14 +204,22 @@ const Lock kLocks[] = {
      [](Player&) { Main::item(items::kWoodStrip).zt = items::reactant::Soaked; }},
     {74,
      {.route = 2, .room = 114},
-     fixed("02579"),
+     wallMarksOfRoute('2'),
      0,
      [](Player&) {
        Main::miti(72).re = {4, 1};
      }},
     {101, {.room = 115}, [](Player&) { return Main::miti(95).re.join(); }, 0, [](Player&) { Main::miti(95).zt = 1; }},
-    {103, {.room = 111, .cam = 2}, fixed("3816"), 189, {}, [] { Main::miti(103).zt = 0; }},
-    {105, {.room = 133}, fixed("678996"), 0, [](Player&) { Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6}; }},
+    {103, {.room = 111, .cam = 2}, compassRose, 189, {}, [] { Main::miti(103).zt = 0; }},
+    // Five throws are not yet a code; the sixth completes it.
+    {105,
+     {.room = 133},
+     fixed("678996"),
+     0,
+     [](Player&) { Main::miti(105).re_arr.push(6); },
+     [] {
+       Main::miti(105).re_arr = {6, 7, 8, 9, 9};
+     }},
 };
 
 class Keypad : public testing::TestWithParam<Lock> {
@@ -249,6 +318,59 @@ TEST(KeypadBoxes, TheLidLiftsAtTheNextClickAndFallsWhenLeft) {
   EXPECT_EQ(player.read("mc.r.m44.t"), "***");
 }
 
+TEST(KeypadBoxes, EachSlipGivesTheCodeOfTheNextHexagramAndOnlyAfterIt) {
+  Player player;
+  player.explore({.room = 115});
+  Main::miti(95).zt = 1;
+  const auto turnDiscTo = [](int hexagram) {
+    Main::miti(94).re = hexagram;
+    Main::room().turn();
+  };
+  std::string keys = Main::miti(95).re.join();
+  std::vector<std::pair<int, std::string>> codes;
+  for (const int hexagram : {11, 12, 42, 41}) {
+    turnDiscTo(hexagram);
+    openCloseUp(player, 101);
+    codes.emplace_back(hexagram, keys);
+    type(player, 101, keys);
+    EXPECT_EQ(player.message(), "密码正确。") << "hexagram " << hexagram;
+    player.click(areaOf(101));
+    player.snapshot("slip" + std::to_string(hexagram));
+    keys = clues::plainDigits(player.read("mc.r.m101.tips.code"));
+    leaveCloseUp(player);
+  }
+  EXPECT_EQ(keys, "") << "the chain ends at 损";
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(101).zt, 1);
+
+  // Each later code works only once the box was opened under the hexagram before it.
+  player.explore({.room = 115});
+  Main::miti(95).zt = 1;
+  for (const auto& [hexagram, code] : codes | std::views::drop(1)) {
+    turnDiscTo(hexagram);
+    openCloseUp(player, 101);
+    type(player, 101, code);
+    EXPECT_EQ(player.message(), kWrong) << "hexagram " << hexagram;
+    leaveCloseUp(player);
+  }
+}
+
+TEST(KeypadBoxes, TheShrineBoxHoldsTheKeyOfAngerOnTheWarehouseAndHospitalRoutesAndElseTheTile) {
+  for (const int route : {1, 3, 6}) {
+    Player player;
+    player.explore({.route = route, .room = 133});
+    Main::miti(105).re_arr = {6, 7, 8, 9, 9, 6};
+    openCloseUp(player, 105);
+    type(player, 105, "678996");
+    player.click(areaOf(105));
+    const bool holdsKey = route != 1;
+    EXPECT_EQ(Main::item(items::kKeyOfAnger).hide, !holdsKey) << "route " << route;
+    EXPECT_EQ(Main::item(items::kLooseTile).hide, holdsKey) << "route " << route;
+    player.click(holdsKey ? "mc.r.m105.mc2" : "mc.r.m105.mc1");
+    EXPECT_TRUE(Wpl::f_get(holdsKey ? items::kKeyOfAnger : items::kLooseTile)) << "route " << route;
+  }
+}
+
 TEST(OnceEachPads, AUsedKeyIsIgnoredAndOutsideTheNormalWorldTheFlatStaysShut) {
   Player player;
   player.explore({.route = 1, .room = 16});
@@ -312,8 +434,14 @@ TEST(Phones, TheCoinPhoneKeepsItsCoinUntilTheRightNumber) {
   player.snapshot("coin-phone");
   type(player, 87, "12345");
   EXPECT_EQ(player.message(), "【空号】");
+  // The tariff card names what the first call takes away.
+  const std::map<std::string, int, std::less<>> quantities = {
+      {"一年的天数", 365}, {"一天的分钟", 1440}, {"一刻的秒数", 900}};
+  const std::vector<std::string> card = clues::repeated("puzzles/t_m87", "l");
+  const auto first = std::ranges::find_if(card, [](const std::string& line) { return line.starts_with("首通："); });
+  ASSERT_NE(first, card.end());
   player.click("mc.r.m87.b11");
-  type(player, 87, std::to_string(shown - 365));
+  type(player, 87, std::to_string(shown - quantities.at(first->substr(std::string_view("首通：").size()))));
   player.waitUntil([] { return Main::zt == Main::Exploring; });
   player.saveRestartAndLoad();
   EXPECT_EQ(Main::miti(87).zt, 1);
@@ -341,6 +469,27 @@ TEST(BinaryConverter, ConvertsOnlyBinaryOfTenDigitsAtMost) {
   EXPECT_EQ(Main::miti(51).re_arr[0], (Value{13, true}));
 }
 
+TEST(BinaryConverter, LockedItTakesOnlyItsPasswordOnceTheSingerHasShownHisNumber) {
+  Player player;
+  player.explore({.room = 12, .cam = 3});
+  Main::miti(51).zt = 0;
+  Main::room().turn();
+  EXPECT_EQ(player.read("mc.r.m51.tips"), "请输入需要转换为十进制的数字");
+  const auto enter = [&player](std::string_view keys) {
+    for (const char key : keys) player.click(areaOf(51) + ".b" + key);
+    return player.read("mc.r.m51.screen");
+  };
+  EXPECT_EQ(enter("E111000C"), "ERROR") << "the singer's number is not yet drawn";
+  Main::miti(48).re = 2;
+  EXPECT_EQ(enter("010110C"), "ERROR") << "the other variant's number";
+  EXPECT_EQ(Main::miti(51).zt, 0);
+  EXPECT_EQ(enter("111000C"), "56");
+  EXPECT_EQ(Main::miti(51).zt, 1);
+  EXPECT_EQ(enter("101C"), "5");
+  player.saveRestartAndLoad();
+  EXPECT_EQ(Main::miti(51).zt, 1);
+}
+
 TEST(DoorSelectors, OpenTheLastChoiceAloneAndThenLock) {
   Player player;
   player.explore({.room = 23, .cam = 4});
@@ -355,6 +504,23 @@ TEST(DoorSelectors, OpenTheLastChoiceAloneAndThenLock) {
   EXPECT_EQ(player.message(), "按键已被锁定，无法操作。");
   EXPECT_TRUE(Main::door().isOpen(68));
   EXPECT_FALSE(Main::door().isOpen(69));
+}
+
+TEST(DoorSelectors, TheTelevisionsConsoleComesOnAlreadyLocked) {
+  Player player;
+  player.explore({.route = 2, .room = 24, .cam = 3});
+  EXPECT_FALSE(player.find("mc.r.s_m40").visible());
+  Main::miti(37).f_ok();
+  EXPECT_TRUE(player.find("mc.r.s_m40").visible());
+  player.click("mc.r.h1");
+  ASSERT_EQ(Room::cam, 4);
+  for (const char* part : {"b0", "b1", "ok", "b2"}) {
+    player.click(areaOf(40) + "." + part);
+    EXPECT_EQ(player.message(), "按键已被锁定，无法操作。") << part;
+  }
+  EXPECT_EQ(player.platform.audio.timesStarted("sounds/locked"), 4);
+  EXPECT_EQ(Main::miti(40).re, -1);
+  for (const int door : {67, 69, 65}) EXPECT_FALSE(Main::door().isOpen(door)) << "door " << door;
 }
 
 TEST(BrickKeypad, TheSolvedDoorFollowsTheBrick) {
