@@ -6,6 +6,7 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "miti/games/adder.h"
 #include "miti/games/queens.h"
 #include "support/puzzle_test.h"
 #include "world/room.h"
@@ -108,6 +109,17 @@ TEST_F(Games, ARedrawEndsTheHandInProgress) {
   player.wait(5000);
   EXPECT_FALSE(player.sees(path("m1")) || player.sees(path("b_end")));
   EXPECT_EQ(money(), 7000);
+
+  // The next hand is dealt alone: two cards each, and nothing from the hand before.
+  click("b_newGame");
+  player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+  player.wait(1500);
+  for (const char* side : {"p", "m"}) {
+    EXPECT_TRUE(player.sees(path(side, 2)));
+    EXPECT_FALSE(player.sees(path(side, 3)));
+  }
+  EXPECT_THAT(player.read(path("t_mc_win")) + player.read(path("t_nextCard")) + player.read(path("t_aiStrategy")),
+              testing::IsEmpty());
 }
 
 TEST_F(Games, TheTerminalRunsWhatIsTypedAndKeepsItsLog) {
@@ -206,6 +218,19 @@ TEST_F(Games, TheAdderCanBePassedInAllFourStagesWhateverItDraws) {
     }
     click("ok");
     expectSolved(4, 23);
+  }
+}
+
+TEST_F(Games, TheLastTargetCanAlwaysBeMatched) {
+  standBefore(78, 54, 4);
+  // Row 2 as high as stage 2 lets it be leaves the first column the least room.
+  const std::vector<int> second{5, 9, 2, 6, 4, 8};
+  for (int draw = 0; draw < 300; ++draw) {
+    puzzle().zt = _78_4L::SecondRow;
+    puzzle().re_arr.at(2) = Value::listOf(second);
+    puzzle().f_ok();
+    ASSERT_EQ(puzzle().zt, _78_4L::ThirdRow);
+    ASSERT_TRUE(_78_4L::canBeMatched(puzzle().re.integers(), second)) << puzzle().re.join();
   }
 }
 
