@@ -95,6 +95,13 @@ TEST_F(Games, BlackjackTakesTheStakeAndPaysWhatItAnnounces) {
     ASSERT_EQ(player.read(path("t_money")), "￥" + std::to_string(expected));
   }
   snapshot();
+  // The table seen from the door is the same table.
+  player.standIn(52, 1);
+  EXPECT_EQ(player.read("mc.r.s_m26.t_money"), "￥" + std::to_string(expected));
+  EXPECT_TRUE(player.sees("mc.r.s_m26.b_newGame"));
+  EXPECT_FALSE(player.sees("mc.r.s_m26.m1"));
+  player.standIn(52, 4);
+
   Main::item(items::kBankCard).re = 1999;
   click("b_newGame");
   EXPECT_TRUE(player.sees(path("t_moneyNotEnough")));
@@ -148,6 +155,13 @@ TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
   EXPECT_EQ(dropAfter(20), "0100111");
   snapshot();
   expectSolved(0);
+
+  // From across the office, the same dolls are missing and the buttons cannot be reached.
+  player.standIn(2, 1);
+  for (int doll = 0; doll < 7; ++doll)
+    EXPECT_EQ(player.sees("mc.r.s_m4.m" + std::to_string(doll)), puzzle().re_arr[0][doll].truthy()) << doll;
+  EXPECT_FALSE(player.sees("mc.r.s_m4.btn3"));
+  player.snapshot("m4 from the door");
 }
 
 TEST_F(Games, ThreeCandleHuntsGiveThreeCoinsAndChangeThePicture) {
