@@ -33,6 +33,21 @@ class Games : public PuzzleTest {
     for (int bar = fixed; bar < size; ++bar) click("bar", bar, rows[bar]);
   }
 
+  /// The copy in the room view shows these parts as the close-up does; `placed` where it lays them out alike too.
+  void expectTheSpotMirrors(const std::string& prefix, int first, int last, bool placed = true) const {
+    for (int number = first; number <= last; ++number) {
+      const std::string part = path(prefix, number);
+      const Clip shown = player.find(part);
+      const Clip copy = player.find("mc.r.s_" + part.substr(std::string_view("mc.r.").size()));
+      ASSERT_TRUE(shown && copy) << part;
+      EXPECT_EQ(copy.visible(), shown.visible()) << part;
+      EXPECT_EQ(copy.frame(), shown.frame()) << part;
+      if (!placed) continue;
+      EXPECT_EQ(copy.position(), shown.position()) << part;
+      EXPECT_EQ(copy.rotation(), shown.rotation()) << part;
+    }
+  }
+
   static int money() { return Main::item(items::kBankCard).re.integer(); }
   void clickCell(int row, int column) {
     player.clickAt(player.find(path("map")).toStage({column * 30 + 15.0, row * 30 + 15.0}));
@@ -79,6 +94,7 @@ TEST_F(Games, XiangqiNeedsTheSixQueensAndAllSixPieces) {
   open();
   arrange();
   expectSolved(1);
+  for (int row = 0; row < 10; ++row) expectTheSpotMirrors("q" + std::to_string(row), 0, 8);
   EXPECT_EQ(Main::miti(56).re_arr[0], 0);
 }
 
@@ -192,6 +208,7 @@ TEST_F(Games, TheBlocksSlideOntoTheirRoomsAndThenAskWhichWereVisited) {
     clickCell(row, column);
   }
   snapshot();
+  expectTheSpotMirrors("map.m", 0, 9);
   EXPECT_EQ(puzzle().zt, 0);
   player.select(items::kWoodenChip);
   clickCell(2, 3);
@@ -270,6 +287,7 @@ TEST_F(Games, TheLatinGridFollowsFromWhatItShows) {
     click("mc.b", cell, cells[cell]);
   }
   expectSolved(1, 113);
+  expectTheSpotMirrors("mc.b", 0, 35);
 }
 
 TEST_F(Games, TheChartsPiecesGoWhereTheScreenHasItsPoints) {
@@ -286,6 +304,7 @@ TEST_F(Games, TheChartsPiecesGoWhereTheScreenHasItsPoints) {
   for (int piece = 1; piece <= 7; ++piece)
     player.drag(player.aim(path("mc.b", piece)), player.find(path("mc")).toStage(points[piece - 1]));
   snapshot();
+  expectTheSpotMirrors("mc.b", 1, 7);
   EXPECT_EQ(player.message(), "挂画松动了……");
   player.clickAt({300, 250});
   click("mc1");
@@ -313,6 +332,7 @@ TEST_F(Games, TheHexagonReturnsItsTilesUntilItIsSolved) {
   }
   snapshot();
   close();
+  expectTheSpotMirrors("b", 0, 18);
   player.click("mc.r.c_m104");
   expectSolved(2, 279);
 }
@@ -348,6 +368,7 @@ TEST_F(Games, TheShelfIsSlidIntoItsPhotograph) {
     clickPlace("mc.b", place);
   }
   expectSolved(1, 217);
+  expectTheSpotMirrors("mc.b", 0, 23);
 }
 
 TEST_F(Games, ThreeCardsAlikeOpenTheGymnasiumAndAreRecorded) {
@@ -364,6 +385,7 @@ TEST_F(Games, ThreeCardsAlikeOpenTheGymnasiumAndAreRecorded) {
   for (const int card : alike) click("b", card);
   expectSolved(1, 27);
   EXPECT_EQ(Main::miti(91).re.integers(), alike);
+  expectTheSpotMirrors("b", 1, 9);
 }
 
 TEST_F(Games, TheBoxTurnsOverAtAWrongAnswerAndOpensToEitherFace) {
@@ -400,6 +422,7 @@ TEST_F(Games, TheGlyphsShowANumberAfterARefusalAndOpenUntilTheNextRedraw) {
   click("ok");
   snapshot();
   EXPECT_EQ(player.message(), "密码错误。");
+  expectTheSpotMirrors("b", 0, 11, false);
   click("ok");
   EXPECT_TRUE(Main::door().isOpen(209));
   Main::room().turn();
