@@ -33,6 +33,7 @@ SavedShape QueenBars::savedShape() const {
 
 std::vector<Square> QueenBars::queens() const {
   std::vector<Square> squares;
+  squares.reserve(static_cast<std::size_t>(bars_));
   for (int bar = 0; bar < bars_; ++bar) squares.push_back({re[bar].integer(), bar});
   return squares;
 }

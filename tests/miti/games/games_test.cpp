@@ -7,6 +7,7 @@
 #include "item/wpl.h"
 #include "juqing/line.h"
 #include "miti/games/adder.h"
+#include "miti/games/blackjack.h"
 #include "miti/games/queens.h"
 #include "support/puzzle_test.h"
 #include "world/room.h"
@@ -122,6 +123,34 @@ TEST_F(Games, BlackjackTakesTheStakeAndPaysWhatItAnnounces) {
   click("b_newGame");
   EXPECT_TRUE(player.sees(path("t_moneyNotEnough")));
   EXPECT_EQ(money(), 1999);
+}
+
+TEST_F(Games, FiveCardsShownLeaveOnlyTheStand) {
+  standBefore(26, 52, 4);
+  const auto shown = [this] {
+    int cards = 0;
+    while (cards < 6 && player.sees(path("p", cards + 1))) ++cards;
+    return cards;
+  };
+  bool sawFive = false;
+  for (int hand = 0; hand < 400 && !sawFive; ++hand) {
+    Main::item(items::kBankCard).re = 10'000;
+    puzzle().re = blackjack::Honest;
+    click("b_newGame");
+    for (;;) {
+      player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+      if (!player.sees(path("b_end"))) break;
+      if (!player.sees(path("b_add"))) {
+        ASSERT_EQ(shown(), 5);
+        sawFive = true;
+        click("b_end");
+        break;
+      }
+      click("b_add");
+    }
+    player.waitUntil([&] { return player.sees(path("b_newGame")); });
+  }
+  EXPECT_TRUE(sawFive);
 }
 
 TEST_F(Games, ARedrawEndsTheHandInProgress) {
