@@ -278,6 +278,13 @@ TEST_F(Games, TheAdderCanBePassedInAllFourStagesWhateverItDraws) {
     }
     click("ok");
     expectSolved(4, 23);
+
+    // The machine seen from the doorway shows the same digits.
+    player.standIn(54, 1);
+    for (int cell = 0; cell < 24; ++cell) {
+      EXPECT_EQ(player.read("mc.r.s_m78.b" + std::to_string(cell) + ".t"),
+                std::to_string(puzzle().re_arr[cell / 6][cell % 6].integer()));
+    }
   }
 }
 
