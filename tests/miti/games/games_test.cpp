@@ -211,6 +211,16 @@ TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
 
 TEST_F(Games, ThreeCandleHuntsGiveThreeCoinsAndChangeThePicture) {
   standBefore(88, 52, 1);
+  // Half a hunt is forgotten once the player has left.
+  Main::world = worlds::kGe;
+  player.standIn(52, 1);
+  for (int candle = 6; candle > 3; --candle) player.hover(path("t", candle));
+  EXPECT_EQ(puzzle().re, 3);
+  player.standIn(52, 2);
+  player.standIn(52, 1);
+  EXPECT_TRUE(player.sees(path("t6")));
+  EXPECT_EQ(puzzle().re, 6);
+
   for (const auto& [room, cam, world] :
        {std::tuple{52, 1, worlds::kGe}, {51, 1, worlds::kCai}, {54, 2, worlds::kSheng}}) {
     Main::world = world;
