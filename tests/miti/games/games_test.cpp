@@ -201,12 +201,21 @@ TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
   snapshot();
   expectSolved(0);
 
-  // From across the office, the same dolls are missing and the buttons cannot be reached.
+  // From across the office the same dolls lie in the same places, and the buttons cannot be reached.
+  std::vector<Point> places;
+  for (int doll = 0; doll < 7; ++doll) places.push_back(player.find(path("m", doll)).position());
   player.standIn(2, 1);
-  for (int doll = 0; doll < 7; ++doll)
-    EXPECT_EQ(player.sees("mc.r.s_m4.m" + std::to_string(doll)), puzzle().re_arr[0][doll].truthy()) << doll;
+  for (int doll = 0; doll < 7; ++doll) {
+    const std::string copy = "mc.r.s_m4.m" + std::to_string(doll);
+    EXPECT_EQ(player.sees(copy), puzzle().re_arr[0][doll].truthy()) << doll;
+    EXPECT_EQ(player.find(copy).position(), places[doll]) << doll;
+  }
   EXPECT_FALSE(player.sees("mc.r.s_m4.btn3"));
   player.snapshot("m4 from the door");
+  // After the photo wall the machine is out of play, and its copy goes with it.
+  Main::world = worlds::kPast;
+  Main::room().turn();
+  EXPECT_FALSE(player.sees("mc.r.s_m4"));
 }
 
 TEST_F(Games, ThreeCandleHuntsGiveThreeCoinsAndChangeThePicture) {
