@@ -42,8 +42,10 @@ void _26_Poker::showMiti() {
   for (const Clip& table : faces()) {
     table.field("t_money").setText("￥" + std::to_string(money()));
     table["b_newGame"].show();
-    for (const auto* part : {"b_add", "b_end", "t_moneyNotEnough", "t_WWCD"}) table[part].hide();
-    for (const auto* line : {"t_pl_num", "t_mc_num", "t_pl_win"}) table.field(line).clear();
+    for (const auto* part : {"b_add", "b_end", "t_moneyNotEnough", "t_WWCD", "t_aiStrategy"}) table[part].hide();
+    // The dealer's result, his next card and his plan stay blank: the player is not to know that he cheats.
+    for (const auto* line : {"t_pl_num", "t_mc_num", "t_pl_win", "t_mc_win", "t_nextCard", "t_aiStrategy"})
+      table.field(line).clear();
     lay(table, "p", {});
     lay(table, "m", {});
   }
@@ -121,6 +123,7 @@ void _26_Poker::settle() {
   table.field("t_pl_win").setText(outcome == Outcome::Loss ? "您输了" : outcome == Outcome::Push ? "平局" : "您赢了");
   table["t_WWCD"].setVisible(outcome == Outcome::BlackjackWin);
   table["b_newGame"].show();
+  table.field("t_nextCard").clear();
 }
 
 void _26_Poker::next(Step step) {

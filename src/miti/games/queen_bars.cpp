@@ -33,6 +33,7 @@ SavedShape QueenBars::savedShape() const {
 
 std::vector<Square> QueenBars::queens() const {
   std::vector<Square> squares;
+  squares.reserve(static_cast<std::size_t>(bars_));
   for (int bar = 0; bar < bars_; ++bar) squares.push_back({re[bar].integer(), bar});
   return squares;
 }
@@ -67,7 +68,7 @@ void QueenBars::push(int bar) {
   if (bar < fixedBars_) return say("这排按钮按不动……", "lock");
   re.at(bar) = (re[bar].integer() + 1) % bars_;
   if (allAtPeace(queens())) {
-    f_ok();
+    switchOn();
   } else {
     play("select");
   }
@@ -75,6 +76,10 @@ void QueenBars::push(int bar) {
 }
 
 void QueenBars::f_ok() {
+  if (console_.index != kTelevision) switchOn();
+}
+
+void QueenBars::switchOn() {
   zt = Solved;
   Miti& console = Main::miti(console_.index);
   console.zt = console_.zt;

@@ -13,6 +13,7 @@ class QueenBars : public Miti {
   SavedShape savedShape() const override;
   void showMiti() override;
   void solve(Point at) override;
+  /// Solving for the player works on the door console's bars only.
   void f_ok() override;
 
  protected:
@@ -28,6 +29,7 @@ class QueenBars : public Miti {
  private:
   std::vector<Square> queens() const;
   void push(int bar);
+  void switchOn();
 
   int bars_;
   int fixedBars_;

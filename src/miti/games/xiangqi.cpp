@@ -32,6 +32,7 @@ std::string quotedName(int piece) {
 
 std::vector<Square> allSquares() {
   std::vector<Square> squares;
+  squares.reserve(std::size_t{kRows} * kColumns);
   for (int i = 0; i < kRows * kColumns; ++i) squares.push_back({i / kColumns, i % kColumns});
   return squares;
 }

@@ -6,6 +6,8 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "miti/games/adder.h"
+#include "miti/games/blackjack.h"
 #include "miti/games/queens.h"
 #include "support/puzzle_test.h"
 #include "world/room.h"
@@ -30,6 +32,21 @@ class Games : public PuzzleTest {
     } while (std::next_permutation(rows.begin(), rows.end()));
     snapshot();
     for (int bar = fixed; bar < size; ++bar) click("bar", bar, rows[bar]);
+  }
+
+  /// The copy in the room view shows these parts as the close-up does; `placed` where it lays them out alike too.
+  void expectTheSpotMirrors(const std::string& prefix, int first, int last, bool placed = true) const {
+    for (int number = first; number <= last; ++number) {
+      const std::string part = path(prefix, number);
+      const Clip shown = player.find(part);
+      const Clip copy = player.find("mc.r.s_" + part.substr(std::string_view("mc.r.").size()));
+      ASSERT_TRUE(shown && copy) << part;
+      EXPECT_EQ(copy.visible(), shown.visible()) << part;
+      EXPECT_EQ(copy.frame(), shown.frame()) << part;
+      if (!placed) continue;
+      EXPECT_EQ(copy.position(), shown.position()) << part;
+      EXPECT_EQ(copy.rotation(), shown.rotation()) << part;
+    }
   }
 
   static int money() { return Main::item(items::kBankCard).re.integer(); }
@@ -78,6 +95,7 @@ TEST_F(Games, XiangqiNeedsTheSixQueensAndAllSixPieces) {
   open();
   arrange();
   expectSolved(1);
+  for (int row = 0; row < 10; ++row) expectTheSpotMirrors("q" + std::to_string(row), 0, 8);
   EXPECT_EQ(Main::miti(56).re_arr[0], 0);
 }
 
@@ -94,10 +112,45 @@ TEST_F(Games, BlackjackTakesTheStakeAndPaysWhatItAnnounces) {
     ASSERT_EQ(player.read(path("t_money")), "￥" + std::to_string(expected));
   }
   snapshot();
+  // The table seen from the door is the same table.
+  player.standIn(52, 1);
+  EXPECT_EQ(player.read("mc.r.s_m26.t_money"), "￥" + std::to_string(expected));
+  EXPECT_TRUE(player.sees("mc.r.s_m26.b_newGame"));
+  EXPECT_FALSE(player.sees("mc.r.s_m26.m1"));
+  player.standIn(52, 4);
+
   Main::item(items::kBankCard).re = 1999;
   click("b_newGame");
   EXPECT_TRUE(player.sees(path("t_moneyNotEnough")));
   EXPECT_EQ(money(), 1999);
+}
+
+TEST_F(Games, FiveCardsShownLeaveOnlyTheStand) {
+  standBefore(26, 52, 4);
+  const auto shown = [this] {
+    int cards = 0;
+    while (cards < 6 && player.sees(path("p", cards + 1))) ++cards;
+    return cards;
+  };
+  bool sawFive = false;
+  for (int hand = 0; hand < 400 && !sawFive; ++hand) {
+    Main::item(items::kBankCard).re = 10'000;
+    puzzle().re = blackjack::Honest;
+    click("b_newGame");
+    for (;;) {
+      player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+      if (!player.sees(path("b_end"))) break;
+      if (!player.sees(path("b_add"))) {
+        ASSERT_EQ(shown(), 5);
+        sawFive = true;
+        click("b_end");
+        break;
+      }
+      click("b_add");
+    }
+    player.waitUntil([&] { return player.sees(path("b_newGame")); });
+  }
+  EXPECT_TRUE(sawFive);
 }
 
 TEST_F(Games, ARedrawEndsTheHandInProgress) {
@@ -108,6 +161,17 @@ TEST_F(Games, ARedrawEndsTheHandInProgress) {
   player.wait(5000);
   EXPECT_FALSE(player.sees(path("m1")) || player.sees(path("b_end")));
   EXPECT_EQ(money(), 7000);
+
+  // The next hand is dealt alone: two cards each, and nothing from the hand before.
+  click("b_newGame");
+  player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+  player.wait(1500);
+  for (const char* side : {"p", "m"}) {
+    EXPECT_TRUE(player.sees(path(side, 2)));
+    EXPECT_FALSE(player.sees(path(side, 3)));
+  }
+  EXPECT_THAT(player.read(path("t_mc_win")) + player.read(path("t_nextCard")) + player.read(path("t_aiStrategy")),
+              testing::IsEmpty());
 }
 
 TEST_F(Games, TheTerminalRunsWhatIsTypedAndKeepsItsLog) {
@@ -136,10 +200,36 @@ TEST_F(Games, TheClawTakesOnlyADollThatItComesDownOn) {
   EXPECT_EQ(dropAfter(20), "0100111");
   snapshot();
   expectSolved(0);
+
+  // From across the office the same dolls lie in the same places, and the buttons cannot be reached.
+  std::vector<Point> places;
+  for (int doll = 0; doll < 7; ++doll) places.push_back(player.find(path("m", doll)).position());
+  player.standIn(2, 1);
+  for (int doll = 0; doll < 7; ++doll) {
+    const std::string copy = "mc.r.s_m4.m" + std::to_string(doll);
+    EXPECT_EQ(player.sees(copy), puzzle().re_arr[0][doll].truthy()) << doll;
+    EXPECT_EQ(player.find(copy).position(), places[doll]) << doll;
+  }
+  EXPECT_FALSE(player.sees("mc.r.s_m4.btn3"));
+  player.snapshot("m4 from the door");
+  // After the photo wall the machine is out of play, and its copy goes with it.
+  Main::world = worlds::kPast;
+  Main::room().turn();
+  EXPECT_FALSE(player.sees("mc.r.s_m4"));
 }
 
 TEST_F(Games, ThreeCandleHuntsGiveThreeCoinsAndChangeThePicture) {
   standBefore(88, 52, 1);
+  // Half a hunt is forgotten once the player has left.
+  Main::world = worlds::kGe;
+  player.standIn(52, 1);
+  for (int candle = 6; candle > 3; --candle) player.hover(path("t", candle));
+  EXPECT_EQ(puzzle().re, 3);
+  player.standIn(52, 2);
+  player.standIn(52, 1);
+  EXPECT_TRUE(player.sees(path("t6")));
+  EXPECT_EQ(puzzle().re, 6);
+
   for (const auto& [room, cam, world] :
        {std::tuple{52, 1, worlds::kGe}, {51, 1, worlds::kCai}, {54, 2, worlds::kSheng}}) {
     Main::world = world;
@@ -166,6 +256,7 @@ TEST_F(Games, TheBlocksSlideOntoTheirRoomsAndThenAskWhichWereVisited) {
     clickCell(row, column);
   }
   snapshot();
+  expectTheSpotMirrors("map.m", 0, 9);
   EXPECT_EQ(puzzle().zt, 0);
   player.select(items::kWoodenChip);
   clickCell(2, 3);
@@ -206,6 +297,26 @@ TEST_F(Games, TheAdderCanBePassedInAllFourStagesWhateverItDraws) {
     }
     click("ok");
     expectSolved(4, 23);
+
+    // The machine seen from the doorway shows the same digits.
+    player.standIn(54, 1);
+    for (int cell = 0; cell < 24; ++cell) {
+      EXPECT_EQ(player.read("mc.r.s_m78.b" + std::to_string(cell) + ".t"),
+                std::to_string(puzzle().re_arr[cell / 6][cell % 6].integer()));
+    }
+  }
+}
+
+TEST_F(Games, TheLastTargetCanAlwaysBeMatched) {
+  standBefore(78, 54, 4);
+  // Row 2 as high as stage 2 lets it be leaves the first column the least room.
+  const std::vector<int> second{5, 9, 2, 6, 4, 8};
+  for (int draw = 0; draw < 300; ++draw) {
+    puzzle().zt = _78_4L::SecondRow;
+    puzzle().re_arr.at(2) = Value::listOf(second);
+    puzzle().f_ok();
+    ASSERT_EQ(puzzle().zt, _78_4L::ThirdRow);
+    ASSERT_TRUE(_78_4L::canBeMatched(puzzle().re.integers(), second)) << puzzle().re.join();
   }
 }
 
@@ -231,6 +342,7 @@ TEST_F(Games, TheLatinGridFollowsFromWhatItShows) {
     click("mc.b", cell, cells[cell]);
   }
   expectSolved(1, 113);
+  expectTheSpotMirrors("mc.b", 0, 35);
 }
 
 TEST_F(Games, TheChartsPiecesGoWhereTheScreenHasItsPoints) {
@@ -247,6 +359,7 @@ TEST_F(Games, TheChartsPiecesGoWhereTheScreenHasItsPoints) {
   for (int piece = 1; piece <= 7; ++piece)
     player.drag(player.aim(path("mc.b", piece)), player.find(path("mc")).toStage(points[piece - 1]));
   snapshot();
+  expectTheSpotMirrors("mc.b", 1, 7);
   EXPECT_EQ(player.message(), "挂画松动了……");
   player.clickAt({300, 250});
   click("mc1");
@@ -274,6 +387,7 @@ TEST_F(Games, TheHexagonReturnsItsTilesUntilItIsSolved) {
   }
   snapshot();
   close();
+  expectTheSpotMirrors("b", 0, 18);
   player.click("mc.r.c_m104");
   expectSolved(2, 279);
 }
@@ -309,6 +423,7 @@ TEST_F(Games, TheShelfIsSlidIntoItsPhotograph) {
     clickPlace("mc.b", place);
   }
   expectSolved(1, 217);
+  expectTheSpotMirrors("mc.b", 0, 23);
 }
 
 TEST_F(Games, ThreeCardsAlikeOpenTheGymnasiumAndAreRecorded) {
@@ -325,6 +440,7 @@ TEST_F(Games, ThreeCardsAlikeOpenTheGymnasiumAndAreRecorded) {
   for (const int card : alike) click("b", card);
   expectSolved(1, 27);
   EXPECT_EQ(Main::miti(91).re.integers(), alike);
+  expectTheSpotMirrors("b", 1, 9);
 }
 
 TEST_F(Games, TheBoxTurnsOverAtAWrongAnswerAndOpensToEitherFace) {
@@ -361,6 +477,7 @@ TEST_F(Games, TheGlyphsShowANumberAfterARefusalAndOpenUntilTheNextRedraw) {
   click("ok");
   snapshot();
   EXPECT_EQ(player.message(), "密码错误。");
+  expectTheSpotMirrors("b", 0, 11, false);
   click("ok");
   EXPECT_TRUE(Main::door().isOpen(209));
   Main::room().turn();

@@ -63,8 +63,14 @@ TEST_F(Dealer, AiWinBeatsAllBut21AndThenPlaysHonestly) {
   int unbeatable = 0;
   playHands(Strategy::AI_WIN, [&](const Hand& hand) {
     EXPECT_FALSE(isBlackjack(hand.player()));
-    if (points(hand.player()) == kBest) return void(++unbeatable);
-    EXPECT_EQ(hand.outcome(), Outcome::Loss);
+    if (points(hand.player()) != kBest) {
+      EXPECT_EQ(hand.outcome(), Outcome::Loss);
+      return;
+    }
+    // Nothing can beat 21: he looks once more in a fresh shoe, and then draws from its top like an honest dealer.
+    ++unbeatable;
+    const Counts left = shoe.fetchRemainCardsCount();
+    EXPECT_EQ(std::accumulate(left.begin(), left.end(), 0) + std::ssize(hand.dealer()) - 1, 6 * 52);
   });
   EXPECT_GT(unbeatable, 0);
 }
