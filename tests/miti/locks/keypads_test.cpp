@@ -510,7 +510,10 @@ TEST(DoorSelectors, TheTelevisionsConsoleComesOnAlreadyLocked) {
   Player player;
   player.explore({.route = 2, .room = 24, .cam = 3});
   EXPECT_FALSE(player.find("mc.r.s_m40").visible());
-  Main::miti(37).f_ok();
+  // As the four queens leave it when they are solved.
+  Main::miti(37).zt = 1;
+  Main::miti(40).zt = 1;
+  Main::room().turn();
   EXPECT_TRUE(player.find("mc.r.s_m40").visible());
   player.click("mc.r.h1");
   ASSERT_EQ(Room::cam, 4);
