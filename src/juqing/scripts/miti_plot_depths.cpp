@@ -10,18 +10,19 @@ using namespace screenplay;
 namespace {
 
 Entries hollowBricks() {
-  Entries entries{say(Xiaoyu, "这面墙的砖，颜色好像不太一样……"), tell("有几块砖的缝里没有灰浆。")};
+  Entries entries{say(Xiaoyu, "这面墙上有六块砖，两排，一排三块，颜色和别的不太一样……"),
+                  tell("砖缝里没有灰浆，像是后来才嵌进去的。")};
   if (!Plot::inParty(LingZi)) return entries;
   entries.insert(entries.end(), {
                                     say(Xiaoyu, "对不起，我敲一下哦。"),
                                     sound("敲墙"),
                                     tell("咚。"),
                                     sound("敲墙"),
-                                    tell("咚，咚。"),
+                                    tell("咚。声音发空。"),
                                     sound("敲墙"),
-                                    tell("咚，咚，空。"),
-                                    say(LingZi, "第三下，是空的。"),
-                                    say(LingZi, "空心的砖才算数。记下位置。"),
+                                    tell("咚。这一块也是空的。"),
+                                    say(LingZi, "六块。都是空心的。乱敲没用，得有先后。"),
+                                    say(LingZi, "先后不在墙上。找一样也分两排、一排三格的东西。"),
                                 });
   return entries;
 }
