@@ -176,7 +176,7 @@ void _36_Nest::module_22() {
       sound("摔倒"),
       pic("黑屏", AtOnce),
       music("clear"),
-      say(Voice, "喂！醒醒，醒醒啊！"),
+      say(Voice, "姐姐！姐姐，你醒醒啊！"),
       tell("没有回答。她还有呼吸，只是又昏了过去。——柜子下面。"),
       move(1),
       clear(),
