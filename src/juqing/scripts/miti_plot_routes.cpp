@@ -150,7 +150,7 @@ Entries _4_MitiPlot::damingThinks(int scene) {
       return {
           say(Daming, "“圣诞节是哪一天？”这也算题？"),
           say(Daming, "十二月二十五，店里烤鸡半价，我能忘？"),
-          say(Daming, "用到的数字是一、二、五。九块砖，各敲一下试试。"),
+          say(Daming, "用到的数字是一、二、五。去隔壁，把写着这三个数的瓷砖各敲一下。"),
       };
     default: return {};
   }
