@@ -10,18 +10,19 @@ using namespace screenplay;
 namespace {
 
 Entries hollowBricks() {
-  Entries entries{say(Xiaoyu, "这面墙的砖，颜色好像不太一样……"), tell("有几块砖的缝里没有灰浆。")};
+  Entries entries{say(Xiaoyu, "这面墙上有六块砖，两排，一排三块，颜色和别的不太一样……"),
+                  tell("砖缝里没有灰浆，像是后来才嵌进去的。")};
   if (!Plot::inParty(LingZi)) return entries;
   entries.insert(entries.end(), {
                                     say(Xiaoyu, "对不起，我敲一下哦。"),
                                     sound("敲墙"),
                                     tell("咚。"),
                                     sound("敲墙"),
-                                    tell("咚，咚。"),
+                                    tell("咚。声音发空。"),
                                     sound("敲墙"),
-                                    tell("咚，咚，空。"),
-                                    say(LingZi, "第三下，是空的。"),
-                                    say(LingZi, "空心的砖才算数。记下位置。"),
+                                    tell("咚。这一块也是空的。"),
+                                    say(LingZi, "六块。都是空心的。乱敲没用，得有先后。"),
+                                    say(LingZi, "先后不在墙上。找一样也分两排、一排三格的东西。"),
                                 });
   return entries;
 }
@@ -43,8 +44,23 @@ Entries _4_MitiPlot::xiaoyuThinks(int scene) {
           say(Xiaoyu, "I是一，也就是A。XI是J，XII是Q。"),
           say(Xiaoyu, "把方向对上，数字换成牌就好了吧。"),
       };
-    case 10: return {say(Xiaoyu, "面罩柜上的数，和卡号有点像。"), say(Xiaoyu, "像是每个数字都被换成了另一个。")};
-    case 11: return {say(Xiaoyu, "棺材先生，借过一下可以吗？"), say(Xiaoyu, "……不可以啊。那我去找你要的娃娃。")};
+    case 10:
+      return {
+          say(Xiaoyu, "“凭卡上四组号码领取”。九个键，每个键上都印着一个四位数。"),
+          say(Xiaoyu, "银行卡上正好有四组数，可是一组也对不上。"),
+          say(Xiaoyu, "储藏室墙上那张“卡号加密对照表”……卡上的号码，是加密过的！"),
+          say(Xiaoyu, "对不起啦，银行卡。我照着表，把你的每个数字换回原来的。"),
+          say(Xiaoyu, "表上还说，顺写倒写是同一个键。换回来对不上的，就倒过来读。"),
+          say(Xiaoyu, "四组号码，照卡上的先后，按四个键。"),
+      };
+    case 11:
+      return {
+          say(Xiaoyu, "棺、棺材先生？对不起，您正好挡在1号电梯门口……"),
+          say(Xiaoyu, "盖子上凹进去一个人形，头、两只手、两只脚和身子。"),
+          say(Xiaoyu, "是要我拿娃娃身上的一块放进去，您才肯挪一挪吧？"),
+          say(Xiaoyu, "放好了，再推您一把。"),
+          say(Xiaoyu, "等您让开了，我空着手再来，把那一块取回去。说好了哦。"),
+      };
     case 12:
       return {
           say(Xiaoyu, "把一样的图形连起来……看着什么都不像。"),
@@ -58,8 +74,8 @@ Entries _4_MitiPlot::xiaoyuThinks(int scene) {
 Entries _4_MitiPlot::lingZiThinks(int scene) {
   switch (scene) {
     case 1:
-      return {say(LingZi, "棺材。盖上有个人形的凹槽。"), say(LingZi, "头一个，手两只，脚两只，身子一个。六块。"),
-              clear()};
+      return {say(LingZi, "棺材。盖上有个人形的凹槽。"),
+              say(LingZi, "头一个，手两只，脚两只，身子一个。六处。放一块试试。"), clear()};
     case 2:
       return {
           say(LingZi, "六角星。不亮。"),

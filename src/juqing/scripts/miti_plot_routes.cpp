@@ -1,15 +1,30 @@
 // The hints of the apartment, the hotel and the restaurant.
 
+#include <string>
+
 #include "item/ids.h"
 #include "item/item.h"
 #include "juqing/line.h"
 #include "juqing/screenplay.h"
 #include "juqing/scripts/miti_plot.h"
 #include "shell/main_screen.h"
+#include "world/dates.h"
 
 namespace merrowin {
 
 using namespace screenplay;
+
+namespace {
+
+/// A day as the time door spells it, YYYYMMDD, the way one says it.
+std::string spelled(std::string_view date) {
+  const auto part = [date](std::size_t from, std::size_t length) {
+    return std::to_string(std::stoi(std::string(date.substr(from, length))));
+  };
+  return part(0, 4) + "年" + part(4, 2) + "月" + part(6, 2) + "日";
+}
+
+}  // namespace
 
 Entries _4_MitiPlot::suYuThinks(int scene) const {
   switch (scene) {
@@ -43,9 +58,21 @@ Entries _4_MitiPlot::suYuThinks(int scene) const {
           say(SuYu, "照着标题的顺序，一个一个按。"),
       };
     case 17:
-      return {say(SuYu, "这排开关只有开和关，像是只用零和一写的数。"), say(SuYu, "最右边算一，往左每一个翻一倍。")};
+      return {
+          say(SuYu, "天台门的配电盒。十六个开关，四个一组，底下标着八、四、二、一。"),
+          say(SuYu, "对面墙上钉着一张卡片：配电编号，每一位拨四个开关。"),
+          say(SuYu, "一组拨出一位数。拨上去的开关，底下的数加起来，就是那一位。"),
+          say(SuYu, "最前面两个粘着胶布，一个关，一个开。它们本来就不用动。"),
+          say(SuYu, "比如六，就拨上四和二，关掉八和一。照着编号，一组一组拨过去。"),
+      };
     case 18:
-      return {say(SuYu, "八音盒上的开关，会跟着门上的年份变。"), say(SuYu, "也许要到某个特别的日子，它才肯听我的。")};
+      return {
+          say(SuYu, "“唱歌的人”。海报下面的六个开关，怎么扳都毫无反应。"),
+          say(SuYu, "亮的是一，灭的是零。拼出来的数，跟着时间门上的年份变。"),
+          say(SuYu, "日记里写着：" + spelled(dates::kPassage) + "，“唱歌的人来过”。"),
+          say(SuYu, "把时间门拨到那一天，再回来看看海报。"),
+          say(SuYu, "要是它说了日子和数，就把门拨到那天，再把那个数拨成二进制。"),
+      };
     default: return {};
   }
 }
@@ -56,7 +83,7 @@ Entries _4_MitiPlot::annieThinks(int scene) const {
       return {
           say(Annie, "谁、谁把棺材立在别人门口啊！有没有教养！"),
           say(Annie, "盖子上凹下去一个人形，头、手、脚都分得开。"),
-          say(Annie, "要我凑齐一个娃娃供给你，你才肯让路，是吧？"),
+          say(Annie, "要我拿娃娃身上的一块来供你，你才肯让路，是吧？"),
       };
     case 14:
       return {
@@ -74,12 +101,13 @@ Entries _4_MitiPlot::annieThinks(int scene) const {
       const bool chipRead = Main::item(items::kWoodenChip).re != -1;
       return {
           say(Annie, "桌上有张字条。字真丑。"),
-          say(Annie, "前面五个音符，后面两个音符，中间一个加号。"),
+          say(Annie, "“七个音，一段曲”。CDEFG，加号，AB。"),
           say(Annie, "音符怎么相加？又不是数学课。"),
-          say(Annie, "……等等，简谱本来就是数字。"),
-          say(Annie, "密码器上显示的，也正好是七位。"),
-          say(Annie, chipRead ? "木片背面那七位数，就是这么算给我看的。" : "C、D、E就是哆、来、咪，也就是一、二、三。"),
-          say(Annie, chipRead ? "前五位加上后两位，得数就是密码。" : "前五个当一个数，后两个当一个数，加起来！"),
+          say(Annie, "……等等，卧室门的密码器上，显示的也正好是七位数。"),
+          say(Annie, "一个音对一位：哆到嗦是前五位，啦和西是最后两位。"),
+          say(Annie,
+              chipRead ? "木片背面那七位数，就是这么拆开算给我看的。" : "前五位当一个数，后两位当一个数，加起来！"),
+          say(Annie, chipRead ? "照着它，把密码器上的七位也算一遍。" : "开头要是零，也照样按上。少一位都不行。"),
       };
     }
     default: return {};
@@ -98,8 +126,8 @@ Entries _4_MitiPlot::damingThinks(int scene) {
       };
     case 5:
       return {
-          say(Daming, "这截树干是空心的，敲着咚咚响。"),
-          say(Daming, "洞口又细又深，得找个带尖跟儿的硬东西撬。"),
+          say(Daming, "树干是空心的，中间开着个上宽下窄的槽。像块西瓜……不对，像鞋跟。"),
+          say(Daming, "要是有只高跟鞋，把鞋跟掰下来，插进去准合适。"),
           clear(),
       };
     case 6:
@@ -122,7 +150,7 @@ Entries _4_MitiPlot::damingThinks(int scene) {
       return {
           say(Daming, "“圣诞节是哪一天？”这也算题？"),
           say(Daming, "十二月二十五，店里烤鸡半价，我能忘？"),
-          say(Daming, "用到的数字是一、二、五。九块砖，各敲一下试试。"),
+          say(Daming, "用到的数字是一、二、五。去隔壁，把写着这三个数的瓷砖各敲一下。"),
       };
     default: return {};
   }

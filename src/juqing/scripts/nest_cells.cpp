@@ -165,7 +165,7 @@ void _36_Nest::module_21() {
 
 void _36_Nest::module_22() {
   write({
-      say(Voice, "等……一等……"),
+      say(Voice, "等……等一等……"),
       say(Voice, "门……开了？是莉雅……回来了吗……"),
       say(Lead, "她醒了！……是莉雅让我们来的。你别动，我们去叫警察和医生。"),
       backdrop(kGroundFloor, kCell3, 4),
@@ -176,7 +176,7 @@ void _36_Nest::module_22() {
       sound("摔倒"),
       pic("黑屏", AtOnce),
       music("clear"),
-      say(Voice, "喂！醒醒，醒醒啊！"),
+      say(Voice, "姐姐！姐姐，你醒醒啊！"),
       tell("没有回答。她还有呼吸，只是又昏了过去。——柜子下面。"),
       move(1),
       clear(),
