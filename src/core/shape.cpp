@@ -46,7 +46,7 @@ Shape Shape::emptyList() { return tuple({}); }
 Shape Shape::list(int length, Shape entry) { return list(length, length, std::move(entry)); }
 
 Shape Shape::list(int shortest, int longest, Shape entry) {
-  return Shape([=](const Value& value) {
+  return Shape([shortest, longest, entry = std::move(entry)](const Value& value) {
     return value.isList() && value.size() >= shortest && value.size() <= longest &&
            std::ranges::all_of(value.list(), entry.test_);
   });

@@ -1,5 +1,6 @@
 #include "sl/sl.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/diagnostic.h"
@@ -27,7 +28,9 @@ struct Key {
 Shape count() { return Shape::integer(0, kLargestCount); }
 
 /// A list that is only as long as its last entry needs.
-Shape sparse(Shape entry, int longest = Settings::kRows) { return Shape::list(0, longest, Shape::none() | entry); }
+Shape sparse(Shape entry, int longest = Settings::kRows) {
+  return Shape::list(0, longest, Shape::none() | std::move(entry));
+}
 
 /// The keys that a reset stores, in its order.
 std::vector<Key> resetKeys() {

@@ -113,6 +113,8 @@ void Node::arrive(std::vector<Pointer>& arrivals) {
 }
 
 void Node::startBehaviour() {
+  // Only nodes with a timeline arrive, and only arrivals start a behaviour.
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
   const std::string& className = source_ && !source_->className.empty() ? source_->className : timeline()->className;
   if (className.empty() || !onStage_) return;
   const Turn turn;

@@ -1,19 +1,12 @@
 #include "cache.h"
 
-#include <cstdlib>
-
 #include "files.h"
 
 namespace bake {
 
 namespace fs = std::filesystem;
 
-fs::path Cache::usualFolder() {
-  const char* caches = std::getenv("XDG_CACHE_HOME");
-  const char* home = std::getenv("HOME");
-  const fs::path base = caches && *caches ? caches : home ? fs::path(home) / ".cache" : fs::temp_directory_path();
-  return fs::absolute(base / "merrowin" / "pictures");
-}
+fs::path Cache::usualFolder() { return cacheFolder("pictures"); }
 
 fs::path Cache::obtain(std::string_view recipe, std::string_view extension,
                        const std::function<std::string()>& make) const {

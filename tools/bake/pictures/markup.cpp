@@ -92,7 +92,9 @@ class Composer {
     if (element.tag == "filter") markup_.reach = std::max(markup_.reach, reachOf(element));
     markup_.text.append("<").append(element.tag);
     if (!id.empty()) writeAttribute("id", id);
-    for (const auto& [name, value] : element.attributes) {
+    for (const auto& attribute : element.attributes) {
+      const std::string& name = attribute.first;
+      const std::string& value = attribute.second;
       if (name == "id" || name == "pointer-events" || name.starts_with("data-")) continue;
       problems_.guard(origin.file, element.line, [&] {
         writeAttribute(name, name == "href" ? resolveLink(value, origin) : resolveUrls(value, origin));

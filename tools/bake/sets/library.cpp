@@ -1,7 +1,7 @@
 #include "library.h"
 
+#include <algorithm>
 #include <fstream>
-#include <ranges>
 #include <sstream>
 
 namespace sets {
@@ -71,8 +71,8 @@ const Library::Drawings& Library::drawings(const fs::path& file) {
 }
 
 pugi::xml_node Library::element(const std::string& id, const std::vector<fs::path>& scripts) {
-  std::vector<fs::path> files;
-  for (fs::path script : scripts | std::views::reverse) files.push_back(script.replace_extension(".svg"));
+  std::vector<fs::path> files(scripts.rbegin(), scripts.rend());
+  for (fs::path& file : files) file.replace_extension(".svg");
   sources_.insert(files.begin(), files.end());
   files.insert(files.end(), kitDrawings_.begin(), kitDrawings_.end());
   for (const auto& file : files) {

@@ -1,18 +1,13 @@
 // bake_sounds ASSETS_DIR DATA_DIR: renders the scores and recipes to DATA_DIR/music and DATA_DIR/sounds.
 
-#include <fcntl.h>
-#include <md5.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "files.h"
 #include "recipe.h"
 #include "render.h"
 
@@ -21,39 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path cacheFolder() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  const char* home = std::getenv("HOME");
-  if (cache && *cache) return fs::path(cache) / "merrowin/sound";
-  return (home ? fs::path(home) / ".cache" : fs::temp_directory_path()) / "merrowin/sound";
-}
-
 std::string cacheKey(const Recipe& recipe) {
-  const std::string text = TOOL_DIGEST + std::to_string(fs::file_size(SOUND_FONT)) + recipe.text;
-  char digest[MD5_DIGEST_STRING_LENGTH];
-  return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest);
-}
-
-/// Keeps two builds from rendering the same sound: the second waits and finds it done.
-class FileLock {
- public:
-  explicit FileLock(const fs::path& path) : file_(open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
-    if (file_ < 0) throw std::runtime_error("cannot write " + path.string());
-    flock(file_, LOCK_EX);
-  }
-  ~FileLock() { close(file_); }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
- private:
-  int file_;
-};
-
-/// A reader sees the old file or the new one, never half of one.
-void replaceFile(const fs::path& path, std::string_view bytes) {
-  const fs::path unfinished = path.string() + "." + std::to_string(getpid());
-  writeFile(unfinished, bytes);
-  fs::rename(unfinished, path);
+  return bake::digestOf(TOOL_DIGEST + std::to_string(fs::file_size(SOUND_FONT)) + recipe.text);
 }
 
 class Bake {
@@ -106,12 +70,12 @@ class Bake {
     const fs::path cached = cache_ / (key + ".ogg");
     const bool known = fs::exists(cached);
     if (!known) {
-      const FileLock lock(cache_ / (key + ".lock"));
-      if (!fs::exists(cached)) replaceFile(cached, render(recipe));
+      const bake::FileLock lock(cache_ / (key + ".lock"));
+      if (!fs::exists(cached)) bake::writeFile(cached, render(recipe));
     }
-    const std::string bytes = readFile(cached);
+    const std::string bytes = bake::contentsOf(cached);
     const fs::path output = outputOf(recipe);
-    if (!fs::exists(output) || readFile(output) != bytes) replaceFile(output, bytes);
+    if (!fs::exists(output) || bake::contentsOf(output) != bytes) bake::writeFile(output, bytes);
 
     const std::scoped_lock lock(console_);
     ++done_;
@@ -120,7 +84,7 @@ class Bake {
 
   const std::vector<RecipePtr> recipes_;
   const fs::path data_;
-  const fs::path cache_ = cacheFolder();
+  const fs::path cache_ = bake::cacheFolder("sound");
   std::atomic<std::size_t> next_ = 0;
   std::mutex console_;
   int done_ = 0;

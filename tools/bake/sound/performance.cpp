@@ -6,6 +6,7 @@
 #include <random>
 #include <regex>
 
+#include "files.h"
 #include "midi.h"
 
 namespace bake_sound {
@@ -84,7 +85,7 @@ std::vector<MidiEvent> withPedal(const MidiTrack& track, double everyBeats) {
 }
 
 Midi transcribe(const Score& score, Location where, const Workshop& workshop) {
-  writeFile(workshop.file("score.abc"), score.abc);
+  bake::writeFile(workshop.file("score.abc"), score.abc);
   const std::string log = workshop.run({"abc2midi", workshop.file("score.abc"), "-o", workshop.file("score.mid")});
   const std::regex complaint(R"((?:Error|Warning) in line-char (\d+)-\d+ : (.*))");
   if (std::smatch found; std::regex_search(log, found, complaint)) {
@@ -92,7 +93,7 @@ Midi transcribe(const Score& score, Location where, const Workshop& workshop) {
     if (where.file.ends_with(".abc")) where.line = std::stoi(found[1]);
     throw SourceError(where, found[2]);
   }
-  return parseMidi(readFile(workshop.file("score.mid")));
+  return parseMidi(bake::contentsOf(workshop.file("score.mid")));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "files.h"
+
 namespace bake_sound {
 namespace {
 
@@ -118,7 +120,7 @@ void readSetting(Recipe& recipe, const Words& words) {
 }
 
 void forEachLine(const fs::path& file, const std::function<void(const std::string&, const Location&)>& read) {
-  std::istringstream in(readFile(file));
+  std::istringstream in(bake::contentsOf(file));
   Location where{file.string()};
   for (std::string line; std::getline(in, line); ++where.line) blaming(where, [&] { read(line, where); });
 }
@@ -128,7 +130,7 @@ RecipePtr readScore(const fs::path& file) {
   recipe->kind = Recipe::Kind::Music;
   recipe->name = file.stem();
   recipe->where = {file.string()};
-  recipe->text = readFile(file);
+  recipe->text = bake::contentsOf(file);
   recipe->loops = true;
   Score score{recipe->text, {}};
   forEachLine(file, [&](const std::string& line, const Location& where) {

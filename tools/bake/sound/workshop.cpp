@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "files.h"
+
 namespace bake_sound {
 namespace {
 
@@ -26,19 +28,6 @@ Words operator+(Words first, const Words& second) {
 }
 
 }  // namespace
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
-
-void writeFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + path.string());
-}
 
 Workshop::Workshop() {
   std::string pattern = std::filesystem::temp_directory_path() / "merrowin-sound-XXXXXX";
@@ -68,7 +57,7 @@ std::string Workshop::run(Words command) const {
 
   int status = 0;
   const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-  std::string output = readFile(log);
+  std::string output = bake::contentsOf(log);
   if (!succeeded) throw std::runtime_error(command[0] + " failed: " + output);
   return output;
 }
@@ -86,17 +75,17 @@ Samples Workshop::process(Samples sound, const Words& effects) const {
 
 std::string Workshop::encode(const Samples& sound) const {
   run(soxReading(sound) + Words{"-C", "3", "--comment", "", file("out.ogg")});
-  return readFile(file("out.ogg"));
+  return bake::contentsOf(file("out.ogg"));
 }
 
 Words Workshop::soxReading(const Samples& sound) const {
-  writeFile(file("in.raw"), {reinterpret_cast<const char*>(sound.data()), sound.size() * sizeof(Frame)});
+  bake::writeFile(file("in.raw"), {reinterpret_cast<const char*>(sound.data()), sound.size() * sizeof(Frame)});
   return kSox + kRawFormat + Words{file("in.raw")};
 }
 
 Samples Workshop::soxResult(Words command, const Words& effects) const {
   run(std::move(command) + kRawFormat + Words{file("out.raw")} + effects);
-  const std::string bytes = readFile(file("out.raw"));
+  const std::string bytes = bake::contentsOf(file("out.raw"));
   Samples sound(bytes.size() / sizeof(Frame));
   if (sound.empty()) throw std::runtime_error("sox left nothing of the sound");
   std::memcpy(static_cast<void*>(sound.data()), bytes.data(), sound.size() * sizeof(Frame));

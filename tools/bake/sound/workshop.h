@@ -11,9 +11,6 @@ namespace bake_sound {
 
 using Words = std::vector<std::string>;
 
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, std::string_view bytes);
-
 /// A temporary folder and the outside programs that work in it. Each job has its own. Failures are thrown.
 class Workshop {
  public:

@@ -7,7 +7,11 @@
 
 namespace bake {
 
+/// The bytes of the file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// The bytes of a file that must be there. Throws when it cannot be read.
+std::string contentsOf(const std::filesystem::path& file);
 
 /// Puts `bytes` in place in one step, so that no reader sees half a file. Makes the folder. Throws on failure.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
@@ -20,6 +24,9 @@ std::string stampOf(const std::filesystem::path& file);
 
 /// 32 hexadecimal digits that stand for `bytes`.
 std::string digestOf(std::string_view bytes);
+
+/// Where a bake keeps what it has made, outside the build folder, so that every checkout shares it.
+std::filesystem::path cacheFolder(std::string_view bake);
 
 /// Keeps other threads and processes that lock the same file waiting for as long as it lives.
 class FileLock {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -22,6 +23,12 @@ std::optional<std::string> readFile(const fs::path& file) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return std::move(bytes).str();
+}
+
+std::string contentsOf(const fs::path& file) {
+  auto bytes = readFile(file);
+  if (!bytes) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
+  return std::move(*bytes);
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {
@@ -43,9 +50,7 @@ void linkOrCopy(const fs::path& from, const fs::path& to) {
   if (fs::exists(to)) return;
   fs::create_directories(to.parent_path());
   if (link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) return;
-  const auto bytes = readFile(from);
-  if (!bytes) throw std::system_error(errno, std::generic_category(), "cannot read " + from.string());
-  writeFile(to, *bytes);
+  writeFile(to, contentsOf(from));
 }
 
 std::string stampOf(const fs::path& file) {
@@ -58,6 +63,13 @@ std::string stampOf(const fs::path& file) {
 std::string digestOf(std::string_view bytes) {
   char digits[MD5_DIGEST_STRING_LENGTH];
   return MD5Data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), digits);
+}
+
+fs::path cacheFolder(std::string_view bake) {
+  const char* caches = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  const fs::path base = caches && *caches ? caches : home ? fs::path(home) / ".cache" : fs::temp_directory_path();
+  return fs::absolute(base / "merrowin" / bake);
 }
 
 FileLock::FileLock(const fs::path& file) {
