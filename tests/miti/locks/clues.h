@@ -86,7 +86,9 @@ inline std::vector<Point> strokePoints(std::string_view d) {
     const std::size_t start = at;
     if (at < d.size() && (d[at] == '-' || d[at] == '+')) ++at;
     bool dot = false;
-    while (at < d.size() && (isDigit(d[at]) || (d[at] == '.' && !dot))) dot = dot || d[at++] == '.';
+    for (; at < d.size() && (isDigit(d[at]) || (d[at] == '.' && !dot)); ++at) {
+      if (d[at] == '.') dot = true;
+    }
     if (at == start || (at == start + 1 && !isDigit(d[start]) && d[start] != '.')) {
       at = start;
       return std::nullopt;

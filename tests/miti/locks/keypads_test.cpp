@@ -163,11 +163,25 @@ Read wallMarksOfRoute(char route) {
   };
 }
 
-/// The coffin's riddle, a line for each key: the points of the circles' star, what an address is sent to, how many a
-/// coffin holds.
+/// The points of the star inlaid beside the coffin's riddle: the corners farthest from its centre.
+int pointsOfTheCoffinsStar() {
+  const std::vector<Point> corners =
+      clues::strokePoints(clues::between("puzzles/m6", "the riddle asks about", "d=\"", "\""));
+  if (corners.empty()) return 0;
+  Point centre;
+  for (const Point& corner : corners)
+    centre = {centre.x + corner.x / corners.size(), centre.y + corner.y / corners.size()};
+  const auto reach = [&centre](const Point& corner) { return std::hypot(corner.x - centre.x, corner.y - centre.y); };
+  const double farthest = std::ranges::max(corners | std::views::transform(reach));
+  return static_cast<int>(
+      std::ranges::count_if(corners, [&](const Point& corner) { return reach(corner) > farthest * 0.9; }));
+}
+
+/// The coffin's riddle, a line for each key: how many points the star beside it has, what an address is sent to, how
+/// many a coffin holds.
 std::string answersToTheRiddle(Player&) {
   const std::map<std::string, std::string, std::less<>> answers = {
-      {"星有几角", "6"}, {"信寄何处", "@"}, {"棺容几人", "1"}};
+      {"星有几角", std::to_string(pointsOfTheCoffinsStar())}, {"信寄何处", "@"}, {"棺容几人", "1"}};
   std::string keys;
   for (const std::string& line : clues::repeated("puzzles/m6", "l")) {
     const auto answer = answers.find(line);
