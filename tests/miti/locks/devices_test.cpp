@@ -476,15 +476,34 @@ TEST_F(Devices, ATileKnockedAsTheChambersSayBreaksOnlyForTheDuck) {
 }
 
 TEST_F(Devices, ThePrintsSeenInTheStorysOrderOpenTheMirror) {
+  // How the captions tell the story: she moves in, her reflection smiles first, she reaches out, they change places,
+  // and nobody notices.
+  const std::vector<std::string> story = {"她住进了六楼。", "镜子里的人先笑了。", "她伸出手。", "她们换了位置。",
+                                          "没有人发现。"};
+  std::vector<std::string> captions;
+  for (const std::string& print : clues::repeated("puzzles/m36", "p"))
+    captions.push_back(print.substr(print.rfind(':') + 1));
+  ASSERT_EQ(captions.size(), story.size());
+
   standBefore(36, 24, 2);
-  const std::pair<int, int> prints[] = {{24, 2}, {24, 3}, {24, 1}, {22, 5}, {25, 4}};
-  for (const auto& [room, cam] : prints) player.standIn(room, cam);
+  // Where the prints hang, and which of them each shows.
+  std::vector<std::pair<std::size_t, std::pair<int, int>>> prints;
+  for (const auto& [room, cam] : {std::pair{22, 5}, {24, 1}, {24, 2}, {24, 3}, {25, 4}}) {
+    player.standIn(room, cam);
+    const std::string& caption = captions.at(player.find("mc.r.m36.mc").frame() - 1);
+    const auto told = std::ranges::find(story, caption);
+    ASSERT_NE(told, story.end()) << caption;
+    prints.emplace_back(told - story.begin(), std::pair{room, cam});
+  }
+  std::ranges::sort(prints);
   EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "in this chapter the prints are only looked at";
   Main::miti<_36_LianHuanHua>(_36_LianHuanHua::kIndex).click = true;
-  for (const int print : {1, 0, 2, 3, 4}) player.standIn(prints[print].first, prints[print].second);
+  std::swap(prints[0], prints[1]);
+  for (const auto& [place, view] : prints) player.standIn(view.first, view.second);
   EXPECT_EQ(puzzle().re_arr, Value::emptyList()) << "a wrong order is forgotten";
   EXPECT_EQ(player.platform.audio.timesStarted("sounds/off"), 1);
-  for (const auto& [room, cam] : prints) player.standIn(room, cam);
+  std::swap(prints[0], prints[1]);
+  for (const auto& [place, view] : prints) player.standIn(view.first, view.second);
   expectSolved(1, 215);
   EXPECT_EQ(Main::miti(42).zt, 1);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ranges>
@@ -9,8 +11,11 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/plot.h"
+#include "miti/games/sev_seg_led.h"
 #include "miti/locks/clues.h"
+#include "miti/locks/keys.h"
 #include "miti/miti.h"
+#include "miti/scenery/star_circles.h"
 #include "shell/main_screen.h"
 #include "support/player.h"
 #include "world/door.h"
@@ -158,6 +163,136 @@ Read wallMarksOfRoute(char route) {
   };
 }
 
+/// The points of the star inlaid beside the coffin's riddle: the corners farthest from its centre.
+int pointsOfTheCoffinsStar() {
+  const std::vector<Point> corners =
+      clues::strokePoints(clues::between("puzzles/m6", "the riddle asks about", "d=\"", "\""));
+  if (corners.empty()) return 0;
+  Point centre;
+  for (const Point& corner : corners)
+    centre = {centre.x + corner.x / corners.size(), centre.y + corner.y / corners.size()};
+  const auto reach = [&centre](const Point& corner) { return std::hypot(corner.x - centre.x, corner.y - centre.y); };
+  const double farthest = std::ranges::max(corners | std::views::transform(reach));
+  return static_cast<int>(
+      std::ranges::count_if(corners, [&](const Point& corner) { return reach(corner) > farthest * 0.9; }));
+}
+
+/// The coffin's riddle, a line for each key: how many points the star beside it has, what an address is sent to, how
+/// many a coffin holds.
+std::string answersToTheRiddle(Player&) {
+  const std::map<std::string, std::string, std::less<>> answers = {
+      {"星有几角", std::to_string(pointsOfTheCoffinsStar())}, {"信寄何处", "@"}, {"棺容几人", "1"}};
+  std::string keys;
+  for (const std::string& line : clues::repeated("puzzles/m6", "l")) {
+    const auto answer = answers.find(line);
+    if (answer == answers.end()) {
+      ADD_FAILURE() << "a riddle line without its answer: " << line;
+      return "";
+    }
+    keys += answer->second;
+  }
+  return keys;
+}
+
+/// The whiteboard's six shapes stand on a grid turned by 45 degrees; turned back, a line through them is drawn on the
+/// segments of a digit.
+class ShapeDigits {
+ public:
+  ShapeDigits() : grid_(clues::gridAfter("puzzles/t_m32", "data-repeat=\"s=")) {}
+
+  /// A chain of shapes such as "●-■-★", or "●■★".
+  char read(std::string_view chain) const {
+    std::vector<std::pair<int, int>> corners;
+    for (const std::string& character : text::characters(chain)) {
+      if (character == "-") continue;
+      const auto shape = std::ranges::find(shapes_, character);
+      if (shape == shapes_.end()) return '?';
+      corners.push_back(grid_.cell(static_cast<int>(shape - shapes_.begin())));
+    }
+    return digitOf(corners);
+  }
+
+  /// The whiteboard's own line.
+  char whiteboardLine() const {
+    std::vector<std::pair<int, int>> corners;
+    for (const Point& point : clues::strokePoints(clues::between("puzzles/t_m32", "rotate(45)", "<path d=\"", "\""))) {
+      if (grid_.offset(point) > 1) return '?';
+      corners.push_back(grid_.cellAt(point));
+    }
+    return digitOf(corners);
+  }
+
+ private:
+  /// The lit segments a to g of a path through the corners, or '?' for no digit.
+  static char digitOf(const std::vector<std::pair<int, int>>& corners) {
+    std::array<bool, 7> lit{};
+    for (std::size_t step = 1; step < corners.size(); ++step) {
+      auto [from, to] = std::minmax(corners[step - 1], corners[step]);
+      if (from.second == to.second && to.first - from.first == 1) {
+        lit.at(from.second == 0 ? 0 : from.second == 1 ? 6 : 3) = true;
+        continue;
+      }
+      if (from.first != to.first) return '?';
+      for (int row = from.second; row < to.second; ++row) lit.at(from.first == 1 ? 1 + row : 5 - row) = true;
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+      sev_seg_led drawn;
+      drawn.set_number(digit);
+      if (drawn.status == lit) return static_cast<char>('0' + digit);
+    }
+    return '?';
+  }
+
+  clues::Grid grid_;
+  std::vector<std::string> shapes_ = clues::repeated("puzzles/t_m32", "s");
+};
+
+/// The whiteboard's line gives the first digit; the lift's poster lists the chains of the others.
+std::string digitsOfTheWhiteboard(Player&) {
+  const ShapeDigits digits;
+  std::string keys{digits.whiteboardLine()};
+  for (const std::string& said : clues::texts("puzzles/parts/lift-poster")) {
+    if (said.find('-') != std::string::npos) keys += digits.read(said);
+  }
+  return keys;
+}
+
+/// The office screen inside: a chain in each cell, three cells to a number.
+std::string furtherNumbers() {
+  const ShapeDigits digits;
+  std::string keys;
+  for (const std::string& chain : clues::repeated("puzzles/parts/further-numbers", "l")) keys += digits.read(chain);
+  return keys;
+}
+
+/// The keys lie like the chalk dots: follow the house from its first dot to the arrow.
+std::string chalkHouse(Player& player) {
+  const clues::Grid dots = clues::gridAfter("puzzles/t_m54", "<circle data-repeat=");
+  std::map<double, int> columns;
+  std::map<double, int> rows;
+  for (int key = 1; key <= 9; ++key) {
+    const Point centre = player.find(areaOf(54) + ".b" + std::to_string(key)).stageBounds().centre();
+    columns.emplace(std::round(centre.x), 0);
+    rows.emplace(std::round(centre.y), 0);
+  }
+  for (auto* ranks : {&columns, &rows}) {
+    int rank = 0;
+    for (auto& [place, its] : *ranks) its = rank++;
+  }
+  std::string keys;
+  const std::string path = clues::between("puzzles/t_m54", "stroke-linejoin", "<path d=\"", "\"");
+  for (const Point& point : clues::strokePoints(path)) {
+    if (dots.offset(point) > 6) return keys + '?';
+    const auto [column, row] = dots.cellAt(point);
+    for (int key = 1; key <= 9; ++key) {
+      const Point centre = player.find(areaOf(54) + ".b" + std::to_string(key)).stageBounds().centre();
+      if (columns[std::round(centre.x)] == column && rows[std::round(centre.y)] == row)
+        keys += static_cast<char>('0' + key);
+    }
+  }
+  return keys;
+}
+
 struct Lock {
   int puzzle;
   Player::Start start;
@@ -173,7 +308,7 @@ struct Lock {
 void PrintTo(const Lock& lock, std::ostream* out) { *out << "puzzle " << lock.puzzle; }
 
 const Lock kLocks[] = {
-    {6, {.room = 23, .cam = 2}, fixed("6@1")},
+    {6, {.room = 23, .cam = 2}, answersToTheRiddle},
     {17, {.room = 53}, digitsThatTheBrickLacks, 21, [](Player&) { Main::item(items::kClueBrick).get = 1; }},
     {23, {.room = 34, .items = {items::kShoe}}, soleOnTheTelephone, 7, [](Player& p) { readAt(p, 34, 2, fixed("")); }},
     {31,
@@ -181,11 +316,11 @@ const Lock kLocks[] = {
      keysOfTheBankCard,
      0,
      [](Player& p) { readAt(p, 45, 1, fixed("")); }},
-    {32, {.room = 43}, fixed("745"), 75, [](Player& p) { readAt(p, 41, 1, fixed("")); }},
+    {32, {.room = 43}, digitsOfTheWhiteboard, 75, [](Player& p) { readAt(p, 41, 1, fixed("")); }},
     {43, {.room = 21, .cam = 2}, lettersOnThePistol, 0, [](Player&) { give(items::kPistol); }},
     {44, {.room = 22, .cam = 2}, birthdayOnTheCard},
     {.puzzle = 45, .start{.room = 23, .cam = 2}, .answer = sumOnDisplay, .door = 55, .doorState = DoorState::Blocked},
-    {54, {.room = 16}, fixed("74269"), 45},
+    {54, {.room = 16}, chalkHouse, 45},
     {55, {.route = 1, .room = 17}, lettersOfTheSheet, 51},
     {58, {.room = 121, .world = worlds::kNightmare}, dollOrderAsAsked, 139, [](Player&) { Main::miti(48).re = 1; }},
     {69,
@@ -288,12 +423,35 @@ TEST(Keypads, TheMeetingRoomsTwinTakesThreeNumbersInAnyOrder) {
   Player player;
   player.explore({.room = 44, .cam = 2});
   Main::miti(32).zt = 1;
-  for (const auto& [keys, shown] :
-       {std::pair{"951170264", "2749=C"}, {"170264951", "9472=T"}, {"170170951", "Access"}}) {
+  const std::string numbers = furtherNumbers();
+  ASSERT_EQ(numbers.size(), 9U);
+  const std::string first = numbers.substr(0, 3);
+  const std::string second = numbers.substr(3, 3);
+  const std::string third = numbers.substr(6, 3);
+  for (const auto& [keys, shown] : {std::pair{third + first + second, "2749=C"},
+                                    {first + second + third, "9472=T"},
+                                    {first + first + third, "Access"}}) {
     type(player, 32, keys);
     EXPECT_EQ(player.read("mc.r.m32.show"), shown);
   }
   EXPECT_TRUE(Main::miti(31).re_arr[2].truthy());
+}
+
+TEST(Keypads, TheStaffDoorRefusesEveryCodeUntilTheMusicBoxHasChosenAnOrder) {
+  Player player;
+  player.explore({.room = 121, .world = worlds::kNightmare});
+  ASSERT_EQ(Main::miti(48).re, 0);
+  // Either variant's doll order, and what parts of nothing might read as.
+  for (const std::string_view order : {"315264", "462513", "000000"}) {
+    openCloseUp(player, 58);
+    std::string keys;
+    for (const char letter : player.read("mc.r.m58.show")) keys += order[keys::kRouteLetters.find(letter)];
+    type(player, 58, keys);
+    EXPECT_EQ(player.message(), kWrong) << order;
+  }
+  EXPECT_TRUE(Main::miti<_1_Tunnel>(_1_Tunnel::kIndex).xr.list().empty());
+  EXPECT_EQ(Main::miti(58).zt, 0);
+  EXPECT_FALSE(Main::door().isOpen(139));
 }
 
 TEST(Keypads, TheHoistIsDeadAtFirst) {
