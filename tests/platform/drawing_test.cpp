@@ -92,6 +92,34 @@ TEST(Screen, APictureShownSmallDoesNotAlias) {
   for (int y = 0; y < 37; ++y) EXPECT_NEAR(colorAt(small, 18, y) & 0xFF, 128, 6);
 }
 
+TEST(Screen, APictureShownSmallIsReadFromItsSmallestCopyThatIsLargeEnough) {
+  const TemporaryFolder folder;
+  const auto save = [&](const std::string& name, int side, Color color) {
+    Image image(side, side);
+    SDL_FillRect(image.surface(), nullptr, 0xFF000000 | color);
+    image.savePng(folder.path() + "/" + name);
+  };
+  save("plan.png", 400, 0xFF0000);
+  save("plan.2.png", 200, 0x00FF00);
+  save("plan.4.png", 100, 0x0000FF);
+  save("plan.8.png", 50, 0xFFFFFF);
+  save("plan.16.png", 25, 0x000000);
+  save("lone.png", 400, 0xFF0000);
+
+  Fonts fonts;
+  const auto shown = [&](const char* file, double side) {
+    const Rect area{0, 0, side, side};
+    const Image image = drawToImage({command(DrawCommand::Picture{file}, area)}, area, 1, folder.path(), fonts);
+    return colorAt(image, image.width() / 2, image.height() / 2);
+  };
+  EXPECT_EQ(shown("plan.png", 300), 0xFF0000U);
+  EXPECT_EQ(shown("plan.png", 200), 0x00FF00U);
+  EXPECT_EQ(shown("plan.png", 101), 0x00FF00U) << "a copy smaller than shown would blur";
+  EXPECT_EQ(shown("plan.png", 60), 0x0000FFU);
+  EXPECT_EQ(shown("plan.png", 20), 0xFFFFFFU) << "the copies end at 48 pixels";
+  EXPECT_EQ(shown("lone.png", 20), 0xFF0000U) << "a picture without copies is read whole";
+}
+
 TEST(Screen, APhotoShowsWhatWasCapturedAndADamagedOneNothing) {
   Output output(850, 500);
   const Bytes photo =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/diagnostic.h"
+#include "platform/picture_levels.h"
 #include "platform/sdl/text_layout.h"
 
 namespace merrowin::sdl {
@@ -67,7 +68,14 @@ void Painter::expectPixels(int count) {
   sprites_.setBudget(std::max(kLeastSpriteBudget, static_cast<std::size_t>(count) * 4 * kScreensCached));
 }
 
-bool Painter::paint(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area) {
+bool Painter::paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas) {
+  bool final = true;
+  for (const SDL_Rect& area : areas) final &= paintArea(frame, toPixels, area);
+  shownLast_ = std::exchange(shownNow_, {});
+  return final;
+}
+
+bool Painter::paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area) {
   const auto hidesAllBehind = [&](const DrawCommand& command) {
     if (!covers(command)) return false;
     const SDL_Rect place = snapped(toPixels(command.transform(command.box).intersection(command.clip)));
@@ -86,7 +94,6 @@ bool Painter::paint(const DisplayList& frame, const Matrix& toPixels, const SDL_
     const SDL_Rect own = snapped(toPixels(command->clip));
     if (SDL_Rect clip; SDL_IntersectRect(&own, &area, &clip)) final &= draw(*command, toPixels, clip);
   }
-  shownLast_ = std::exchange(shownNow_, {});
   return final;
 }
 
@@ -176,7 +183,7 @@ Painter::Sprite& Painter::prepare(const DrawCommand& command, const Form& form) 
     const Image square(side, side);
     SDL_FillRect(square.surface(), nullptr, 0xFF000000 | plain->color);
     image = square.warped(form.mapping * stretching(pixelsOf(square), command.box), form.width, form.height);
-  } else if (const Image& source = decoded(command.content)) {
+  } else if (const Image& source = decoded(command.content, halvingsFor(command, form))) {
     image = form.upright()
                 ? source.resized(form.width, form.height)
                 : source.warped(form.mapping * stretching(pixelsOf(source), command.box), form.width, form.height);
@@ -211,18 +218,39 @@ Image Painter::prepareText(const DrawCommand& command, const Form& form, SDL_Rec
   return straight.warped(toTexture * stretching(pixelsOf(straight), box), extent.w, extent.h);
 }
 
-const Image& Painter::decoded(const Content& content) {
-  if (const Decoded* known = decoded_.find([&](const Decoded& entry) { return entry.content == content; }))
+int Painter::halvingsFor(const DrawCommand& command, const Form& form) {
+  const auto* picture = std::get_if<Picture>(&command.content);
+  if (!picture || !picture_levels::hasCopies(picture->file)) return 0;
+  auto known = wholeSizes_.find(picture->file);
+  if (known == wholeSizes_.end()) {
+    const auto size = Image::sizeOfPng(dataFolder_ + "/" + std::string(picture->file));
+    if (!size) return 0;
+    known = wholeSizes_.emplace(std::string(picture->file), *size).first;
+  }
+  const auto [width, height] = known->second;
+  // The picture's pixels for each pixel shown, along its width and its height.
+  double shrinking = std::min(width / (command.box.width * std::hypot(form.mapping.a, form.mapping.b)),
+                              height / (command.box.height * std::hypot(form.mapping.c, form.mapping.d)));
+  int halvings = 0;
+  for (; halvings < picture_levels::countFor(width, height) && shrinking >= 2; shrinking /= 2) ++halvings;
+  return halvings;
+}
+
+const Image& Painter::decoded(const Content& content, int halvings) {
+  if (const Decoded* known =
+          decoded_.find([&](const Decoded& entry) { return entry.content == content && entry.halvings == halvings; }))
     return known->image;
   Image image;
   if (const auto* picture = std::get_if<Picture>(&content)) {
-    image = Image::load(dataFolder_ + "/" + std::string(picture->file));
+    // A picture that was not baked here may come without its copies.
+    if (halvings > 0) image = Image::load(dataFolder_ + "/" + picture_levels::fileOf(picture->file, halvings));
+    if (!image) image = Image::load(dataFolder_ + "/" + std::string(picture->file));
     if (!image) diagnostic("cannot read the picture " + std::string(picture->file) + ": " + SDL_GetError());
   } else {
     image = Image::fromJpeg(std::get<DrawCommand::Photo>(content).jpeg);
   }
   const std::size_t size = image.byteSize();
-  return decoded_.add({content, std::move(image)}, size).image;
+  return decoded_.add({content, halvings, std::move(image)}, size).image;
 }
 
 }  // namespace merrowin::sdl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,9 @@ class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts);
 
-  /// Draws what the frame shows within `area`, over black. Answers false when it made do with a stretched picture, and
-  /// so would draw the same frame better a second time.
-  bool paint(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// Draws what the frame shows within each of the areas, over black. Answers false when it made do with a stretched
+  /// picture, and so would draw the same frame better a second time.
+  bool paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
   /// For a renderer that has lost its textures.
   void forget() { sprites_.clear(); }
   /// Fits the cache to a window of so many pixels.
@@ -47,6 +49,8 @@ class Painter {
   };
   struct Decoded {
     Content content;
+    /// How often the picture was halved: which of its copies this is.
+    int halvings = 0;
     Image image;
   };
   struct Shown {
@@ -54,18 +58,22 @@ class Painter {
     Form form;
   };
 
+  bool paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
   bool draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
   void fill(const DrawCommand& command, Color color, const SDL_Rect& place);
   bool stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   Sprite& prepare(const DrawCommand& command, const Form& form);
   Image prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent);
-  const Image& decoded(const Content& content);
+  int halvingsFor(const DrawCommand& command, const Form& form);
+  const Image& decoded(const Content& content, int halvings);
 
   SDL_Renderer* renderer_;
   std::string dataFolder_;
   Fonts& fonts_;
   Recent<Sprite> sprites_;
   Recent<Decoded> decoded_;
+  /// The pixel size of each picture that has smaller copies, by its file.
+  std::map<std::string, std::pair<int, int>, std::less<>> wholeSizes_;
   std::vector<Shown> shownLast_;
   std::vector<Shown> shownNow_;
 };

@@ -19,21 +19,53 @@ Rect reach(const DrawCommand& command) {
   return Rect{onStage.x - 2, onStage.y - 2, onStage.width + 4, onStage.height + 4}.intersection(command.clip);
 }
 
-Rect changedArea(const DisplayList& before, const DisplayList& after) {
-  Rect changed;
+/// The areas that the commands which differ may touch.
+std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& after) {
+  std::vector<Rect> changed;
+  const auto add = [&](const DrawCommand& command) {
+    if (const Rect area = reach(command); !area.empty()) changed.push_back(area);
+  };
   if (before.size() == after.size()) {
     for (std::size_t i = 0; i < after.size(); ++i) {
-      if (before[i] != after[i]) changed = changed.united(reach(before[i])).united(reach(after[i]));
+      if (before[i] == after[i]) continue;
+      add(before[i]);
+      add(after[i]);
     }
     return changed;
   }
   const auto [oldFirst, newFirst] = std::ranges::mismatch(before, after);
   const auto [oldLast, newLast] =
       std::mismatch(before.rbegin(), std::reverse_iterator(oldFirst), after.rbegin(), std::reverse_iterator(newFirst));
-  const auto add = [&](const DrawCommand& command) { changed = changed.united(reach(command)); };
   std::for_each(oldFirst, oldLast.base(), add);
   std::for_each(newFirst, newLast.base(), add);
   return changed;
+}
+
+double areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width * rect.height; }
+
+/// Joins the areas that overlap or lie close together, where painting them apart would gain little. A few small
+/// things that move far apart, a glint and a blinking arrow, are then painted without all that lies between them.
+std::vector<Rect> joined(std::vector<Rect> areas) {
+  // What painting one more area costs, in stage units of area painted.
+  constexpr double kCostOfAnArea = 400;
+  constexpr std::size_t kMostAreas = 8;
+  for (bool joining = true; joining;) {
+    joining = false;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const Rect both = areas[i].united(areas[j]);
+        if (areaOf(both) > areaOf(areas[i]) + areaOf(areas[j]) + kCostOfAnArea) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joining = true;
+        --j;
+      }
+    }
+  }
+  if (areas.size() <= kMostAreas) return areas;
+  Rect all;
+  for (const Rect& area : areas) all = all.united(area);
+  return {all};
 }
 
 }  // namespace
@@ -57,17 +89,24 @@ Matrix Screen::toPixels() const {
 
 void Screen::present(const DisplayList& frame) {
   const Matrix mapping = toPixels();
-  Rect changed = stale_.united(changedArea(shown_, frame));
+  std::vector<Rect> changed = changedAreas(shown_, frame);
+  if (!stale_.empty()) changed.push_back(stale_);
   if (changed.empty() && mapping == shownWith_) return;
   if (!keepsFrame_ || mapping != shownWith_ || stale_ == kStageArea) {
-    changed = kStageArea;
+    changed = {kStageArea};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
 
   const SDL_Rect stagePixels = snapped(mapping(kStageArea));
   painter_.expectPixels(stagePixels.w * stagePixels.h);
-  stale_ = painter_.paint(frame, mapping, snapped(mapping(changed))) ? Rect() : changed;
+  changed = joined(std::move(changed));
+  std::vector<SDL_Rect> areas(changed.size());
+  std::ranges::transform(changed, areas.begin(), [&](const Rect& area) { return snapped(mapping(area)); });
+  stale_ = Rect();
+  if (!painter_.paint(frame, mapping, areas)) {
+    for (const Rect& area : changed) stale_ = stale_.united(area);
+  }
   SDL_RenderPresent(renderer_);
   shown_ = frame;
   shownWith_ = mapping;
