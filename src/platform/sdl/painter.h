@@ -57,14 +57,37 @@ class Painter {
     Content content;
     Form form;
   };
+  /// A picture prepared for its sprite ahead of drawing.
+  struct Shaped {
+    Content content;
+    Form form;
+    Image image;
+  };
+  struct Placement {
+    SDL_Rect place;
+    Form form;
+  };
 
+  /// The first command that shows in the area: the last that covers it, or the first of all.
+  static DisplayList::const_iterator firstShown(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// Decodes and scales at once, on several threads, the pictures that the areas show and that have no sprite yet.
+  void prepareAhead(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
   bool paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// Nothing when the command shows nothing within the clip.
+  std::optional<Placement> placementOf(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip) const;
+  Sprite* spriteFor(const Content& content, const Form& form);
   bool draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
   void fill(const DrawCommand& command, Color color, const SDL_Rect& place);
+  /// The sprite to stretch in place of one of the right size, while the picture is resizing.
+  const Sprite* stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   bool stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   Sprite& prepare(const DrawCommand& command, const Form& form);
   Image prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent);
   int halvingsFor(const DrawCommand& command, const Form& form);
+  static Image shaped(const DrawCommand& command, const Form& form, const Image& source);
+  const Image* knownDecoded(const Content& content, int halvings);
+  /// Safe on any thread.
+  Image read(const Content& content, int halvings) const;
   const Image& decoded(const Content& content, int halvings);
 
   SDL_Renderer* renderer_;
@@ -76,6 +99,7 @@ class Painter {
   std::map<std::string, std::pair<int, int>, std::less<>> wholeSizes_;
   std::vector<Shown> shownLast_;
   std::vector<Shown> shownNow_;
+  std::vector<Shaped> ahead_;
 };
 
 /// The pixels whose middles lie in the rectangle.
