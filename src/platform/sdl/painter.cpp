@@ -86,13 +86,13 @@ void Painter::expectPixels(int count) {
   sprites_.setBudget(std::max(kLeastSpriteBudget, static_cast<std::size_t>(count) * 4 * kScreensCached));
 }
 
-bool Painter::paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas) {
+SDL_Rect Painter::paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas) {
   prepareAhead(frame, toPixels, areas);
-  bool final = true;
-  for (const SDL_Rect& area : areas) final &= paintArea(frame, toPixels, area);
+  roughly_ = {};
+  for (const SDL_Rect& area : areas) paintArea(frame, toPixels, area);
   shownLast_ = std::exchange(shownNow_, {});
   ahead_.clear();
-  return final;
+  return roughly_;
 }
 
 DisplayList::const_iterator Painter::firstShown(const DisplayList& frame, const Matrix& toPixels,
@@ -167,7 +167,7 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
   }
 }
 
-bool Painter::paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area) {
+void Painter::paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area) {
   auto command = firstShown(frame, toPixels, area);
 
   SDL_RenderSetClipRect(renderer_, &area);
@@ -175,12 +175,10 @@ bool Painter::paintArea(const DisplayList& frame, const Matrix& toPixels, const 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderFillRect(renderer_, &area);
 
-  bool final = true;
   for (; command != frame.end(); ++command) {
     const SDL_Rect own = snapped(toPixels(command->clip));
-    if (SDL_Rect clip; SDL_IntersectRect(&own, &area, &clip)) final &= draw(*command, toPixels, clip);
+    if (SDL_Rect clip; SDL_IntersectRect(&own, &area, &clip)) draw(*command, toPixels, clip);
   }
-  return final;
 }
 
 std::optional<Painter::Placement> Painter::placementOf(const DrawCommand& command, const Matrix& toPixels,
@@ -213,29 +211,28 @@ Painter::Sprite* Painter::spriteFor(const Content& content, const Form& form) {
   return sprites_.find([&](const Sprite& made) { return made.form == form && made.content == content; });
 }
 
-bool Painter::draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip) {
+void Painter::draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip) {
   const auto placed = placementOf(command, toPixels, clip);
-  if (!placed) return true;
+  if (!placed) return;
   const auto& [place, form] = *placed;
   SDL_RenderSetClipRect(renderer_, &clip);
 
   if (const auto* plain = std::get_if<Fill>(&command.content); plain && form.upright()) {
     fill(command, command.tint.flat.value_or(plain->color), place);
-    return true;
+    return;
   }
 
   const bool isText = std::holds_alternative<Text>(command.content);
   if (!isText) shownNow_.push_back({command.content, form});
   Sprite* sprite = spriteFor(command.content, form);
-  if (!sprite && !isText && stretchIfResizing(command, form, place, clip)) return false;
-  if (!sprite && std::max(form.width, form.height) > kLargestSide) return true;
+  if (!sprite && !isText && stretchIfResizing(command, form, place, clip)) return;
+  if (!sprite && std::max(form.width, form.height) > kLargestSide) return;
   if (!sprite) sprite = &prepare(command, form);
-  if (!sprite->texture) return true;
+  if (!sprite->texture) return;
 
   applyTint(sprite->texture.get(), command, covers(command));
   const SDL_Rect target{place.x + sprite->extent.x, place.y + sprite->extent.y, sprite->extent.w, sprite->extent.h};
   SDL_RenderCopy(renderer_, sprite->texture.get(), nullptr, &target);
-  return true;
 }
 
 void Painter::fill(const DrawCommand& command, Color color, const SDL_Rect& place) {
@@ -274,6 +271,7 @@ bool Painter::stretchIfResizing(const DrawCommand& command, const Form& form, co
   const SDL_Rect target = snapped(stretching(whole, toRect(place))(toRect(source)));
   applyTint(near->texture.get(), command, covers(command));
   SDL_RenderCopy(renderer_, near->texture.get(), &source, &target);
+  if (SDL_Rect drawn; SDL_IntersectRect(&target, &clip, &drawn)) SDL_UnionRect(&roughly_, &drawn, &roughly_);
   return true;
 }
 

@@ -19,9 +19,9 @@ class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts);
 
-  /// Draws what the frame shows within each of the areas, over black. Answers false when it made do with a stretched
-  /// picture, and so would draw the same frame better a second time.
-  bool paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
+  /// Draws what the frame shows within each of the areas, over black. Answers the pixels where it made do with a
+  /// stretched picture, and so would draw the same frame better a second time; none when it drew all as it should.
+  SDL_Rect paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
   /// For a renderer that has lost its textures.
   void forget() { sprites_.clear(); }
   /// Fits the cache to a window of so many pixels.
@@ -72,11 +72,11 @@ class Painter {
   static DisplayList::const_iterator firstShown(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
   /// Decodes and scales at once, on several threads, the pictures that the areas show and that have no sprite yet.
   void prepareAhead(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
-  bool paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  void paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
   /// Nothing when the command shows nothing within the clip.
   std::optional<Placement> placementOf(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip) const;
   Sprite* spriteFor(const Content& content, const Form& form);
-  bool draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
+  void draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
   void fill(const DrawCommand& command, Color color, const SDL_Rect& place);
   /// The sprite to stretch in place of one of the right size, while the picture is resizing.
   const Sprite* stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
@@ -100,6 +100,8 @@ class Painter {
   std::vector<Shown> shownLast_;
   std::vector<Shown> shownNow_;
   std::vector<Shaped> ahead_;
+  /// Where the frame being painted made do with stretched pictures.
+  SDL_Rect roughly_{};
 };
 
 /// The pixels whose middles lie in the rectangle.

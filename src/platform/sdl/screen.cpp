@@ -8,6 +8,11 @@
 namespace merrowin::sdl {
 namespace {
 
+Rect toRect(const SDL_Rect& pixels) { return {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h}; }
+
+/// A little more than the rectangle.
+Rect around(const Rect& rect) { return {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2}; }
+
 /// All that a command may touch, generously.
 Rect reach(const DrawCommand& command) {
   const auto* text = std::get_if<DrawCommand::Text>(&command.content);
@@ -103,10 +108,10 @@ void Screen::present(const DisplayList& frame) {
   changed = joined(std::move(changed));
   std::vector<SDL_Rect> areas(changed.size());
   std::ranges::transform(changed, areas.begin(), [&](const Rect& area) { return snapped(mapping(area)); });
-  stale_ = Rect();
-  if (!painter_.paint(frame, mapping, areas)) {
-    for (const Rect& area : changed) stale_ = stale_.united(area);
-  }
+  // Only the stretched pictures are painted again, even when they lay in a whole repaint.
+  const SDL_Rect rough = painter_.paint(frame, mapping, areas);
+  const auto toStage = mapping.inverse();
+  stale_ = SDL_RectEmpty(&rough) || !toStage ? Rect() : around((*toStage)(toRect(rough)));
   SDL_RenderPresent(renderer_);
   shown_ = frame;
   shownWith_ = mapping;
