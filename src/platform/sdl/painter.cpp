@@ -58,6 +58,13 @@ bool covers(const DrawCommand& command) {
   return opaque && command.alpha == 1 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
 }
 
+/// Whether the command paints every pixel of the area, so that nothing before it shows there.
+bool hidesAll(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& area) {
+  if (!covers(command)) return false;
+  const SDL_Rect place = snapped(toPixels(command.transform(command.box).intersection(command.clip)));
+  return toRect(place).intersection(toRect(area)) == toRect(area);
+}
+
 Rect pixelsOf(const Image& image) { return {0, 0, 1.0 * image.width(), 1.0 * image.height()}; }
 
 }  // namespace
@@ -97,11 +104,7 @@ SDL_Rect Painter::paint(const DisplayList& frame, const Matrix& toPixels, std::s
 
 DisplayList::const_iterator Painter::firstShown(const DisplayList& frame, const Matrix& toPixels,
                                                 const SDL_Rect& area) {
-  const auto hidesAllBehind = [&](const DrawCommand& command) {
-    if (!covers(command)) return false;
-    const SDL_Rect place = snapped(toPixels(command.transform(command.box).intersection(command.clip)));
-    return toRect(place).intersection(toRect(area)) == toRect(area);
-  };
+  const auto hidesAllBehind = [&](const DrawCommand& command) { return hidesAll(command, toPixels, area); };
   auto command = std::find_if(frame.rbegin(), frame.rend(), hidesAllBehind).base();
   if (command != frame.begin()) --command;
   return command;
@@ -169,11 +172,12 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
 
 void Painter::paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area) {
   auto command = firstShown(frame, toPixels, area);
-
-  SDL_RenderSetClipRect(renderer_, &area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &area);
+  if (command == frame.end() || !hidesAll(*command, toPixels, area)) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+  }
 
   for (; command != frame.end(); ++command) {
     const SDL_Rect own = snapped(toPixels(command->clip));

@@ -97,13 +97,19 @@ void Screen::present(const DisplayList& frame) {
   std::vector<Rect> changed = changedAreas(shown_, frame);
   if (!stale_.empty()) changed.push_back(stale_);
   if (changed.empty() && mapping == shownWith_) return;
+  const SDL_Rect stagePixels = snapped(mapping(kStageArea));
   if (!keepsFrame_ || mapping != shownWith_ || stale_ == kStageArea) {
     changed = {kStageArea};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The stage paints all of its own pixels; what is left is the black of the letterbox.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (stagePixels.w < width || stagePixels.h < height) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
   }
 
-  const SDL_Rect stagePixels = snapped(mapping(kStageArea));
   painter_.expectPixels(stagePixels.w * stagePixels.h);
   changed = joined(std::move(changed));
   std::vector<SDL_Rect> areas(changed.size());
