@@ -75,11 +75,12 @@ std::vector<Rect> joined(std::vector<Rect> areas) {
 
 }  // namespace
 
-Screen::Screen(SDL_Renderer* renderer, std::string dataFolder)
+Screen::Screen(SDL_Renderer* renderer, std::string dataFolder, SDL_Window* window)
     : renderer_(renderer), dataFolder_(std::move(dataFolder)), painter_(renderer, dataFolder_, fonts_) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   keepsFrame_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  window_ = keepsFrame_ ? window : nullptr;
 }
 
 Matrix Screen::toPixels() const {
@@ -98,7 +99,8 @@ void Screen::present(const DisplayList& frame) {
   if (!stale_.empty()) changed.push_back(stale_);
   if (changed.empty() && mapping == shownWith_) return;
   const SDL_Rect stagePixels = snapped(mapping(kStageArea));
-  if (!keepsFrame_ || mapping != shownWith_ || stale_ == kStageArea) {
+  const bool whole = !keepsFrame_ || mapping != shownWith_ || stale_ == kStageArea;
+  if (whole) {
     changed = {kStageArea};
     // The stage paints all of its own pixels; what is left is the black of the letterbox.
     int width = 0;
@@ -118,9 +120,17 @@ void Screen::present(const DisplayList& frame) {
   const SDL_Rect rough = painter_.paint(frame, mapping, areas);
   const auto toStage = mapping.inverse();
   stale_ = SDL_RectEmpty(&rough) || !toStage ? Rect() : around((*toStage)(toRect(rough)));
-  SDL_RenderPresent(renderer_);
+  show(areas, whole);
   shown_ = frame;
   shownWith_ = mapping;
+}
+
+void Screen::show(std::span<const SDL_Rect> painted, bool whole) {
+  // Sending a whole window of pixels for a glint would cost more than painting it.
+  if (!window_ || whole || SDL_RenderFlush(renderer_) != 0 ||
+      SDL_UpdateWindowSurfaceRects(window_, painted.data(), static_cast<int>(painted.size())) != 0) {
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 Bytes Screen::capture(const DisplayList& frame, const Rect& area, int quality) {
