@@ -114,8 +114,12 @@ void Screen::present(const DisplayList& frame) {
 
   painter_.expectPixels(stagePixels.w * stagePixels.h);
   changed = joined(std::move(changed));
-  std::vector<SDL_Rect> areas(changed.size());
-  std::ranges::transform(changed, areas.begin(), [&](const Rect& area) { return snapped(mapping(area)); });
+  // What a command may reach can lie beyond the stage, where nothing is drawn and the display takes nothing.
+  std::vector<SDL_Rect> areas;
+  for (const Rect& area : changed) {
+    const SDL_Rect pixels = snapped(mapping(area));
+    if (SDL_Rect onStage; SDL_IntersectRect(&pixels, &stagePixels, &onStage)) areas.push_back(onStage);
+  }
   // Only the stretched pictures are painted again, even when they lay in a whole repaint.
   const SDL_Rect rough = painter_.paint(frame, mapping, areas);
   const auto toStage = mapping.inverse();
