@@ -162,7 +162,7 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
   for (Job& job : jobs) {
     // What could not be read is read again when it is drawn, which says why.
     if (!job.made) continue;
-    if (job.decoded) {
+    if (job.decoded && !knownDecoded(job.command->content, job.halvings)) {
       const std::size_t size = job.decoded.byteSize();
       decoded_.add({job.command->content, job.halvings, std::move(job.decoded)}, size);
     }
