@@ -3,6 +3,7 @@
 
 #include "bake/studio.h"
 #include "encode.h"
+#include "platform/picture_levels.h"
 
 namespace merrowin {
 namespace {
@@ -45,6 +46,34 @@ TEST(BakedDrawings, SceneryIsOneJpegWithCutOutsAndFillsAboveIt) {
   const std::vector<bake::Rgba> edge = topRow(studio.path("data/" + fileOf(list[1])));
   ASSERT_EQ(edge.size(), 20U);
   EXPECT_EQ(edge[4], (bake::Rgba{255, 255, 255, 0})) << "a black clear pixel would show as a fringe";
+}
+
+TEST(BakedDrawings, ACutOutComesWithHalvedCopiesAndABackdropWithout) {
+  Studio studio;
+  studio.draw("a", R"svg(
+    <rect width="100" height="100" fill="#345"/><rect width="50" height="100" fill="#543"/>
+    <g data-name="lamp" data-scale="4"><rect width="100" height="30" fill="#f00" fill-opacity=".5"/><rect x="60" width="40" height="30" fill="#00f"/></g>
+    <g data-name="dot"><circle cx="50" cy="50" r="5" fill="#fff"/></g>)svg");
+  studio.open("a");
+
+  const DisplayList list = stage().displayList();
+  ASSERT_EQ(list.size(), 3U);
+  const auto size = [&](const std::string& file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    EXPECT_TRUE(png_image_begin_read_from_file(&png, studio.path("data/" + file).c_str())) << file;
+    png_image_free(&png);
+    return std::pair{png.width, png.height};
+  };
+  const std::string lamp = fileOf(list[1]);
+  EXPECT_EQ(size(lamp), std::pair(400U, 120U));
+  EXPECT_EQ(size(picture_levels::fileOf(lamp, 1)), std::pair(200U, 60U));
+  EXPECT_EQ(size(picture_levels::fileOf(lamp, 3)), std::pair(50U, 15U));
+  EXPECT_FALSE(std::filesystem::exists(studio.path("data/" + picture_levels::fileOf(lamp, 4))));
+  EXPECT_EQ(topRow(studio.path("data/" + picture_levels::fileOf(lamp, 2))).front(), (bake::Rgba{255, 0, 0, 128}));
+
+  EXPECT_FALSE(std::filesystem::exists(studio.path("data/" + picture_levels::fileOf(fileOf(list[0]), 1))));
+  EXPECT_FALSE(std::filesystem::exists(studio.path("data/" + picture_levels::fileOf(fileOf(list[2]), 1))))
+      << "a dot of 20 pixels is small enough already";
 }
 
 TEST(BakedDrawings, TheShapeLeavesOutGlowAndHolesAndTakesInHitAreas) {

@@ -68,10 +68,15 @@ TEST(Screen, RepaintingWhatChangedEqualsPaintingAfresh) {
   turned.transform = Matrix::placing({300, 100}, 30, 1, 1);
   DrawCommand moved = turned;
   moved.transform.x += 33.3;
+  // Far from the rest, so that it is repainted apart.
+  const DrawCommand blink = command(DrawCommand::Fill{0xFF0000}, {800, 450, 10, 10});
 
   Output running(1275, 750);
-  for (const DisplayList& frame :
-       {DisplayList{back, words, turned}, {back, words, moved}, {back, moved}, {back, turned, words}}) {
+  for (const DisplayList& frame : {DisplayList{back, words, turned},
+                                   {back, words, moved, blink},
+                                   {back, moved},
+                                   {back, turned, words, blink},
+                                   {back, moved, words}}) {
     running.screen.present(frame);
     Output fresh(1275, 750);
     fresh.screen.present(frame);
@@ -90,6 +95,57 @@ TEST(Screen, APictureShownSmallDoesNotAlias) {
   const Rect area{0, 0, 37, 37};
   const Image small = drawToImage({command(DrawCommand::Picture{"stripes.png"}, area)}, area, 1, folder.path(), fonts);
   for (int y = 0; y < 37; ++y) EXPECT_NEAR(colorAt(small, 18, y) & 0xFF, 128, 6);
+}
+
+TEST(Screen, APictureShownSmallIsReadFromItsSmallestCopyThatIsLargeEnough) {
+  const TemporaryFolder folder;
+  const auto save = [&](const std::string& name, int side, Color color) {
+    Image image(side, side);
+    SDL_FillRect(image.surface(), nullptr, 0xFF000000 | color);
+    image.savePng(folder.path() + "/" + name);
+  };
+  save("plan.png", 400, 0xFF0000);
+  save("plan.2.png", 200, 0x00FF00);
+  save("plan.4.png", 100, 0x0000FF);
+  save("plan.8.png", 50, 0xFFFFFF);
+  save("plan.16.png", 25, 0x000000);
+  save("lone.png", 400, 0xFF0000);
+
+  Fonts fonts;
+  const auto shown = [&](const char* file, double side) {
+    const Rect area{0, 0, side, side};
+    const Image image = drawToImage({command(DrawCommand::Picture{file}, area)}, area, 1, folder.path(), fonts);
+    return colorAt(image, image.width() / 2, image.height() / 2);
+  };
+  EXPECT_EQ(shown("plan.png", 300), 0xFF0000U);
+  EXPECT_EQ(shown("plan.png", 200), 0x00FF00U);
+  EXPECT_EQ(shown("plan.png", 101), 0x00FF00U) << "a copy smaller than shown would blur";
+  EXPECT_EQ(shown("plan.png", 60), 0x0000FFU);
+  EXPECT_EQ(shown("plan.png", 20), 0xFFFFFFU) << "the copies end at 48 pixels";
+  EXPECT_EQ(shown("lone.png", 20), 0xFF0000U) << "a picture without copies is read whole";
+}
+
+TEST(Screen, PicturesPreparedTogetherEachShowInTheirPlace) {
+  const TemporaryFolder folder;
+  const std::array<Color, 4> colors{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+  std::array<std::string, 4> files;
+  DisplayList frame;
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const Image image(120, 80);
+    SDL_FillRect(image.surface(), nullptr, 0xFF000000 | colors[i]);
+    files[i] = "p" + std::to_string(i) + ".png";
+    image.savePng(folder.path() + "/" + files[i]);
+    frame.push_back(command(DrawCommand::Picture{files[i]}, {100.0 * i, 100, 60, 40}));
+  }
+  frame[3].box = {0, 0, 60, 40};
+  frame[3].transform = Matrix::placing({400, 300}, 180, 1, 1);
+
+  Image image(850, 500);
+  const auto renderer = own(SDL_CreateSoftwareRenderer(image.surface()), "a renderer");
+  Screen screen(renderer.get(), folder.path());
+  screen.present(frame);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(colorAt(image, 100 * static_cast<int>(i) + 30, 120), colors[i]) << i;
+  EXPECT_EQ(colorAt(image, 370, 280), colors[3]) << "turned about its corner";
 }
 
 TEST(Screen, APhotoShowsWhatWasCapturedAndADamagedOneNothing) {

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -104,6 +105,26 @@ void frame(benchmark::State& state) {
   });
 }
 
+/// Standing in the first room as a new game leaves the player there, with its tips, banner and glints moving: a frame's
+/// step and the repaint of what it changed. At 30 frames a second, `core_percent` is the share of a core this takes.
+void standing(benchmark::State& state) {
+  Display display;
+  Player player;
+  player.startGame();
+  player.playScene();
+  display.show();
+  double total = 0;
+  measure(
+      state, [] {},
+      [&] {
+        const auto start = std::chrono::steady_clock::now();
+        player.waitFrames(1);
+        display.show();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      });
+  state.counters["core_percent"] = 100 * total / static_cast<double>(state.iterations()) * 30;
+}
+
 /// The frames of a door's zoom.
 void crossing(benchmark::State& state) {
   constexpr int kOfficeDoor = 211;
@@ -145,6 +166,7 @@ BENCHMARK(start)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond)
 BENCHMARK(release)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(view_change)->UseManualTime()->Iterations(640)->Unit(benchmark::kMillisecond);
 BENCHMARK(frame)->UseManualTime()->Iterations(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(standing)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(crossing)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(games)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace merrowin::sdl {
@@ -51,6 +52,23 @@ Image Image::of(SDL_Surface* made) {
 }
 
 Image Image::load(const std::string& path) { return of(IMG_Load(path.c_str())); }
+
+std::optional<std::pair<int, int>> Image::sizeOfPng(const std::string& path) {
+  constexpr std::size_t kHeaderSize = 24;
+  std::array<std::uint8_t, kHeaderSize> header{};
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  const bool whole = SDL_RWread(file, header.data(), 1, header.size()) == header.size();
+  SDL_RWclose(file);
+  constexpr std::array<std::uint8_t, 16> kSignatureAndHeader{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (!whole || !std::equal(kSignatureAndHeader.begin(), kSignatureAndHeader.end(), header.begin()))
+    return std::nullopt;
+  const auto word = [&](std::size_t at) {
+    return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+  };
+  return std::pair{word(16), word(20)};
+}
 
 Image Image::fromJpeg(const Bytes& jpeg) {
   if (!jpeg || !isModestJpeg(*jpeg)) return {};

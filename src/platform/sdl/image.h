@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,6 +22,8 @@ class Image {
   static Image load(const std::string& path);
   static Image fromJpeg(const Bytes& jpeg);
   static Image of(SDL_Surface* made);
+  /// The width and height that a PNG file's header gives, without reading its pixels.
+  static std::optional<std::pair<int, int>> sizeOfPng(const std::string& path);
 
   explicit operator bool() const { return surface_ != nullptr; }
   int width() const { return surface_->w; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,9 @@ class Painter {
  public:
   Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts);
 
-  /// Draws what the frame shows within `area`, over black. Answers false when it made do with a stretched picture, and
-  /// so would draw the same frame better a second time.
-  bool paint(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// Draws what the frame shows within each of the areas, over black. Answers the pixels where it made do with a
+  /// stretched picture, and so would draw the same frame better a second time; none when it drew all as it should.
+  SDL_Rect paint(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
   /// For a renderer that has lost its textures.
   void forget() { sprites_.clear(); }
   /// Fits the cache to a window of so many pixels.
@@ -47,27 +49,59 @@ class Painter {
   };
   struct Decoded {
     Content content;
+    /// How often the picture was halved: which of its copies this is.
+    int halvings = 0;
     Image image;
   };
   struct Shown {
     Content content;
     Form form;
   };
+  /// A picture prepared for its sprite ahead of drawing.
+  struct Shaped {
+    Content content;
+    Form form;
+    Image image;
+  };
+  struct Placement {
+    SDL_Rect place;
+    Form form;
+  };
 
-  bool draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
+  /// The first command that shows in the area: the last that covers it, or the first of all.
+  static DisplayList::const_iterator firstShown(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// Decodes and scales at once, on several threads, the pictures that the areas show and that have no sprite yet.
+  void prepareAhead(const DisplayList& frame, const Matrix& toPixels, std::span<const SDL_Rect> areas);
+  void paintArea(const DisplayList& frame, const Matrix& toPixels, const SDL_Rect& area);
+  /// Nothing when the command shows nothing within the clip.
+  std::optional<Placement> placementOf(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip) const;
+  Sprite* spriteFor(const Content& content, const Form& form);
+  void draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
   void fill(const DrawCommand& command, Color color, const SDL_Rect& place);
+  /// The sprite to stretch in place of one of the right size, while the picture is resizing.
+  const Sprite* stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   bool stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   Sprite& prepare(const DrawCommand& command, const Form& form);
   Image prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent);
-  const Image& decoded(const Content& content);
+  int halvingsFor(const DrawCommand& command, const Form& form);
+  static Image shaped(const DrawCommand& command, const Form& form, const Image& source);
+  const Image* knownDecoded(const Content& content, int halvings);
+  /// Safe on any thread.
+  Image read(const Content& content, int halvings) const;
+  const Image& decoded(const Content& content, int halvings);
 
   SDL_Renderer* renderer_;
   std::string dataFolder_;
   Fonts& fonts_;
   Recent<Sprite> sprites_;
   Recent<Decoded> decoded_;
+  /// The pixel size of each picture that has smaller copies, by its file.
+  std::map<std::string, std::pair<int, int>, std::less<>> wholeSizes_;
   std::vector<Shown> shownLast_;
   std::vector<Shown> shownNow_;
+  std::vector<Shaped> ahead_;
+  /// Where the frame being painted made do with stretched pictures.
+  SDL_Rect roughly_{};
 };
 
 /// The pixels whose middles lie in the rectangle.

@@ -8,6 +8,11 @@
 namespace merrowin::sdl {
 namespace {
 
+Rect toRect(const SDL_Rect& pixels) { return {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h}; }
+
+/// A little more than the rectangle.
+Rect around(const Rect& rect) { return {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2}; }
+
 /// All that a command may touch, generously.
 Rect reach(const DrawCommand& command) {
   const auto* text = std::get_if<DrawCommand::Text>(&command.content);
@@ -19,30 +24,63 @@ Rect reach(const DrawCommand& command) {
   return Rect{onStage.x - 2, onStage.y - 2, onStage.width + 4, onStage.height + 4}.intersection(command.clip);
 }
 
-Rect changedArea(const DisplayList& before, const DisplayList& after) {
-  Rect changed;
+/// The areas that the commands which differ may touch.
+std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& after) {
+  std::vector<Rect> changed;
+  const auto add = [&](const DrawCommand& command) {
+    if (const Rect area = reach(command); !area.empty()) changed.push_back(area);
+  };
   if (before.size() == after.size()) {
     for (std::size_t i = 0; i < after.size(); ++i) {
-      if (before[i] != after[i]) changed = changed.united(reach(before[i])).united(reach(after[i]));
+      if (before[i] == after[i]) continue;
+      add(before[i]);
+      add(after[i]);
     }
     return changed;
   }
   const auto [oldFirst, newFirst] = std::ranges::mismatch(before, after);
   const auto [oldLast, newLast] =
       std::mismatch(before.rbegin(), std::reverse_iterator(oldFirst), after.rbegin(), std::reverse_iterator(newFirst));
-  const auto add = [&](const DrawCommand& command) { changed = changed.united(reach(command)); };
   std::for_each(oldFirst, oldLast.base(), add);
   std::for_each(newFirst, newLast.base(), add);
   return changed;
 }
 
+double areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width * rect.height; }
+
+/// Joins the areas that overlap or lie close together, where painting them apart would gain little. A few small
+/// things that move far apart, a glint and a blinking arrow, are then painted without all that lies between them.
+std::vector<Rect> joined(std::vector<Rect> areas) {
+  // What painting one more area costs, in stage units of area painted.
+  constexpr double kCostOfAnArea = 400;
+  constexpr std::size_t kMostAreas = 8;
+  for (bool joining = true; joining;) {
+    joining = false;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const Rect both = areas[i].united(areas[j]);
+        if (areaOf(both) > areaOf(areas[i]) + areaOf(areas[j]) + kCostOfAnArea) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joining = true;
+        --j;
+      }
+    }
+  }
+  if (areas.size() <= kMostAreas) return areas;
+  Rect all;
+  for (const Rect& area : areas) all = all.united(area);
+  return {all};
+}
+
 }  // namespace
 
-Screen::Screen(SDL_Renderer* renderer, std::string dataFolder)
+Screen::Screen(SDL_Renderer* renderer, std::string dataFolder, SDL_Window* window)
     : renderer_(renderer), dataFolder_(std::move(dataFolder)), painter_(renderer, dataFolder_, fonts_) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   keepsFrame_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  window_ = keepsFrame_ ? window : nullptr;
 }
 
 Matrix Screen::toPixels() const {
@@ -57,20 +95,46 @@ Matrix Screen::toPixels() const {
 
 void Screen::present(const DisplayList& frame) {
   const Matrix mapping = toPixels();
-  Rect changed = stale_.united(changedArea(shown_, frame));
+  std::vector<Rect> changed = changedAreas(shown_, frame);
+  if (!stale_.empty()) changed.push_back(stale_);
   if (changed.empty() && mapping == shownWith_) return;
-  if (!keepsFrame_ || mapping != shownWith_ || stale_ == kStageArea) {
-    changed = kStageArea;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+  const SDL_Rect stagePixels = snapped(mapping(kStageArea));
+  const bool whole = !keepsFrame_ || mapping != shownWith_ || stale_ == kStageArea;
+  if (whole) {
+    changed = {kStageArea};
+    // The stage paints all of its own pixels; what is left is the black of the letterbox.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (stagePixels.w < width || stagePixels.h < height) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
   }
 
-  const SDL_Rect stagePixels = snapped(mapping(kStageArea));
   painter_.expectPixels(stagePixels.w * stagePixels.h);
-  stale_ = painter_.paint(frame, mapping, snapped(mapping(changed))) ? Rect() : changed;
-  SDL_RenderPresent(renderer_);
+  changed = joined(std::move(changed));
+  // What a command may reach can lie beyond the stage, where nothing is drawn and the display takes nothing.
+  std::vector<SDL_Rect> areas;
+  for (const Rect& area : changed) {
+    const SDL_Rect pixels = snapped(mapping(area));
+    if (SDL_Rect onStage; SDL_IntersectRect(&pixels, &stagePixels, &onStage)) areas.push_back(onStage);
+  }
+  // Only the stretched pictures are painted again, even when they lay in a whole repaint.
+  const SDL_Rect rough = painter_.paint(frame, mapping, areas);
+  const auto toStage = mapping.inverse();
+  stale_ = SDL_RectEmpty(&rough) || !toStage ? Rect() : around((*toStage)(toRect(rough)));
+  show(areas, whole);
   shown_ = frame;
   shownWith_ = mapping;
+}
+
+void Screen::show(std::span<const SDL_Rect> painted, bool whole) {
+  // Sending a whole window of pixels for a glint would cost more than painting it.
+  if (!window_ || whole || SDL_RenderFlush(renderer_) != 0 ||
+      SDL_UpdateWindowSurfaceRects(window_, painted.data(), static_cast<int>(painted.size())) != 0) {
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 Bytes Screen::capture(const DisplayList& frame, const Rect& area, int quality) {

@@ -8,7 +8,8 @@ namespace merrowin::sdl {
 /// Shows the stage in the middle of a renderer's output, as large as fits, and repaints only what has changed.
 class Screen final : public Renderer {
  public:
-  Screen(SDL_Renderer* renderer, std::string dataFolder);
+  /// Given the window that a software renderer draws into, only the pixels that were painted are sent to the display.
+  Screen(SDL_Renderer* renderer, std::string dataFolder, SDL_Window* window = nullptr);
 
   void present(const DisplayList& frame) override;
   Bytes capture(const DisplayList& frame, const Rect& area, int quality) override;
@@ -21,7 +22,11 @@ class Screen final : public Renderer {
   Matrix toPixels() const;
 
  private:
+  /// Only what changed goes to the display.
+  void show(std::span<const SDL_Rect> painted, bool whole);
+
   SDL_Renderer* renderer_;
+  SDL_Window* window_;
   std::string dataFolder_;
   Fonts fonts_;
   Painter painter_;

@@ -11,7 +11,7 @@ Image drawToImage(const DisplayList& frame, const Rect& area, double scale, cons
   Image image(pixels.w, pixels.h);
   const auto renderer = own(SDL_CreateSoftwareRenderer(image.surface()), "a renderer");
   Painter painter(renderer.get(), dataFolder, fonts);
-  painter.paint(frame, toPixels, pixels);
+  painter.paint(frame, toPixels, std::span(&pixels, 1));
   SDL_RenderFlush(renderer.get());
   return image;
 }

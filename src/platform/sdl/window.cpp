@@ -74,7 +74,9 @@ Window::Video::Video() {
 }
 
 Window::Window(const std::string& title, const std::string& dataFolder)
-    : window_(openWindow(title)), renderer_(openRenderer(window_.get())), screen_(renderer_.get(), dataFolder) {}
+    : window_(openWindow(title)),
+      renderer_(openRenderer(window_.get())),
+      screen_(renderer_.get(), dataFolder, window_.get()) {}
 
 void Window::run(Stage& stage) {
   double startedAt = monotonicMs() - stage.now();

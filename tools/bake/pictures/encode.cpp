@@ -104,4 +104,25 @@ std::string encodePng(const Pixels& pixels) {
   return file;
 }
 
+Pixels decodePng(std::string_view file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
+    throw std::runtime_error(std::string("cannot read a picture: ") + png.message);
+  }
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<Rgba> colours(size_t{png.width} * png.height);
+  if (!png_image_finish_read(&png, nullptr, colours.data(), 0, nullptr)) {
+    throw std::runtime_error(std::string("cannot read a picture: ") + png.message);
+  }
+  Pixels pixels{{0, 0, static_cast<int>(png.width), static_cast<int>(png.height)}, {}};
+  pixels.argb.reserve(colours.size());
+  for (const auto& [red, green, blue, alpha] : colours) {
+    const auto premultiplied = [alpha](unsigned channel) { return (channel * alpha + 127) / 255; };
+    pixels.argb.push_back(unsigned{alpha} << 24 | premultiplied(red) << 16 | premultiplied(green) << 8 |
+                          premultiplied(blue));
+  }
+  return pixels;
+}
+
 }  // namespace bake

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "pixels.h"
 
@@ -17,5 +18,7 @@ std::string encodeJpeg(const Pixels& pixels);
 
 /// Clear pixels take their neighbours' colour, so that scaling mixes no black into the edges.
 std::string encodePng(const Pixels& pixels);
+/// The pixels of a PNG file from `encodePng`, at the origin. Throws on a file that is not one.
+Pixels decodePng(std::string_view file);
 
 }  // namespace bake

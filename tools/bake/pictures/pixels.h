@@ -37,6 +37,8 @@ struct Pixels {
   /// The smallest window around the pixels that have at least this alpha.
   Window inked(unsigned leastAlpha) const;
   Pixels cropped(const Window& to) const;
+  /// Half as wide and as high, rounded up, each pixel the mean of the four it stands for.
+  Pixels halved() const;
   bool opaque() const;
   bool uniform() const;
 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "copies.h"
 #include "cutter.h"
 #include "drawing.h"
 #include "files.h"
@@ -79,7 +80,9 @@ std::optional<LedgerEntry> bakeSymbol(const std::string& name, const fs::path& d
   for (const Job& job : jobs) {
     if (!job.result || job.result->drawing.file.empty()) continue;
     const art::Drawing& drawing = job.result->drawing;
-    if (outputs.insert(drawing.file).second) linkOrCopy(cachedPicture(drawing, workshop.cache), data / drawing.file);
+    if (!outputs.insert(drawing.file).second) continue;
+    linkOrCopy(cachedPicture(drawing, workshop.cache), data / drawing.file);
+    for (std::string& copy : placeSmallerCopies(drawing.file, workshop.cache, data)) outputs.insert(std::move(copy));
   }
   fillInDrawings(cut.symbol, jobs);
   writeFile(data / art::tableFile(name), art::encodeTable(cut.symbol));
