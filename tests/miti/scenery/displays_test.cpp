@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/text.h"
@@ -214,6 +215,34 @@ TEST(Hexagrams, TheDiscAndTheLabelNameThemAsTheCodeDoes) {
   std::string expected;
   for (int number = 1; number <= _94_64Gua::kHexagrams; ++number) expected += _94_64Gua::gua(number) + " ";
   EXPECT_EQ(names, expected);
+}
+
+TEST(MorseTable, SpellsEveryLetterAndDigitAsTheCodeDoes) {
+  // The table draws each sign from a row of digits, 1 a dot and 2 a dash, so a slip of one digit is easy to miss.
+  const std::map<std::string, std::string> morse{
+      {"A", ".-"},    {"B", "-..."},  {"C", "-.-."},  {"D", "-.."},   {"E", "."},     {"F", "..-."},
+      {"G", "--."},   {"H", "...."},  {"I", ".."},    {"J", ".---"},  {"K", "-.-"},   {"L", ".-.."},
+      {"M", "--"},    {"N", "-."},    {"O", "---"},   {"P", ".--."},  {"Q", "--.-"},  {"R", ".-."},
+      {"S", "..."},   {"T", "-"},     {"U", "..-"},   {"V", "...-"},  {"W", ".--"},   {"X", "-..-"},
+      {"Y", "-.--"},  {"Z", "--.."},  {"1", ".----"}, {"2", "..---"}, {"3", "...--"}, {"4", "....-"},
+      {"5", "....."}, {"6", "-...."}, {"7", "--..."}, {"8", "---.."}, {"9", "----."}, {"0", "-----"}};
+  std::ifstream file(sourceFolder() + "/assets/puzzles/m93.svg");
+  const std::string art{std::istreambuf_iterator<char>(file), {}};
+  std::map<std::string, std::string> drawn;
+  for (auto start = art.find("data-repeat=\"c="); start != std::string::npos;
+       start = art.find("data-repeat=\"c=", start + 1)) {
+    const auto from = start + 15;
+    const std::string list = art.substr(from, art.find('"', from) - from);
+    for (const std::string_view entry : text::split(list, ',')) {
+      const auto colon = entry.find(':');
+      std::string signs;
+      for (const char digit : entry.substr(colon + 1)) {
+        if (digit != '0') signs += digit == '1' ? '.' : '-';
+      }
+      drawn[std::string(entry.substr(0, colon))] = signs;
+    }
+  }
+  EXPECT_EQ(drawn, morse);
 }
 
 TEST_F(Displays, ThePortraitsHangInTheDrawnOrderAndKeepTheirSecret) {
