@@ -239,6 +239,11 @@ TEST_F(Maps, ZoomCentresOnThePlayerAndAPanIsNoClick) {
   EXPECT_TRUE(player.sees("map.go.mc"));
   player.snapshot("big-map-zoomed");
 
+  player.click("map.btn1");
+  EXPECT_NEAR(player.find("map.mc").scaleX(), 2, 0.01) << "another floor stays zoomed";
+  player.click("map.btn2");
+  EXPECT_TRUE(near(player.find("map.mc.m24.c1").toStage({}), {425, 250})) << "the player's floor is centred again";
+
   player.click("map.sx");
   EXPECT_EQ(player.find("map.mc.m24.r").stageBounds(), whole);
 
