@@ -1,18 +1,10 @@
 #include "world/map_pan.h"
 
-#include <cmath>
-
 #include "shell/game.h"
 #include "shell/main_screen.h"
 #include "world/map.h"
 
 namespace merrowin {
-namespace {
-
-/// A hand that trembles less than this between press and release has clicked.
-constexpr double kSlack = 3;
-
-}  // namespace
 
 // The content clip hears a release after the play screen, which therefore still sees `Map::drag`.
 MapPan::MapPan(Clip playScreen)
@@ -36,9 +28,9 @@ void MapPan::start(Point at) {
 
 void MapPan::follow(Point at) const {
   if (!art_) return;
-  const Point moved = at - pressedAt_;
-  if (std::hypot(moved.x, moved.y) >= kSlack) Map::drag = true;
-  if (Map::drag) art_.moveTo(artAtPress_ + moved);
+  // Any move at all makes the press a pan, and the release that ends it no click.
+  art_.moveTo(artAtPress_ + (at - pressedAt_));
+  if (art_.position() != artAtPress_) Map::drag = true;
 }
 
 void MapPan::end() {

@@ -232,13 +232,26 @@ TEST_F(Maps, ZoomCentresOnThePlayerAndAPanIsNoClick) {
   const Point before = room(22);
   player.drag(room(24), room(24) - Point{200, 0});
   EXPECT_TRUE(near(room(22), before - Point{200, 0}));
-  EXPECT_TRUE(Main::map().flags.empty());
+  player.drag(room(22), room(22) + Point{1, 0});
+  EXPECT_TRUE(Main::map().flags.empty()) << "the slightest pan is no click";
+  EXPECT_FALSE(player.sees("map.go.mc"));
   player.clickAt(room(22));
   EXPECT_TRUE(player.sees("map.go.mc"));
   player.snapshot("big-map-zoomed");
 
+  player.click("map.btn1");
+  EXPECT_NEAR(player.find("map.mc").scaleX(), 2, 0.01) << "another floor stays zoomed";
+  player.click("map.btn2");
+  EXPECT_TRUE(near(player.find("map.mc.m24.c1").toStage({}), {425, 250})) << "the player's floor is centred again";
+
   player.click("map.sx");
   EXPECT_EQ(player.find("map.mc.m24.r").stageBounds(), whole);
+
+  player.click("map.fd");
+  player.click("map.back");
+  openMap();
+  EXPECT_EQ(player.find("map.mc.m24.r").stageBounds(), whole) << "closing zoomed the map out";
+  EXPECT_FALSE(Map::bigger);
 }
 
 TEST_F(Maps, FlagsStayOnTheirFloorUpToTen) {

@@ -82,7 +82,6 @@ class _66_ReverseCombination final : public Miti {
   void f_ok() override {
     zt = Unlocked;
     say("柜子解锁了。", "unlock");
-    closeCloseUp();
   }
 
  private:
@@ -91,7 +90,10 @@ class _66_ReverseCombination final : public Miti {
     if (wheel["t0"].y() < 0) return;
     scrolling_.reset();
     showMiti();
-    if (re.integers() == answer() && ff_re()) return f_ok();
+    if (re.integers() == answer() && ff_re()) {
+      f_ok();
+      return closeCloseUp();
+    }
     Main::zt = Main::CloseUp;
     play("lock");
   }

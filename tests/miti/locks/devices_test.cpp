@@ -151,6 +151,42 @@ TEST_F(Devices, TheLetterWheelsFollowTheSoakedCard) {
   expectSolved(1);
 }
 
+TEST_F(Devices, TheLetterWheelsScrollOneAtATimeAndWrapRound) {
+  standBefore(66, 64, 2);
+  Miti& wheels = puzzle();
+  wheels.re = {0, 5, 0, 1, 2, 3};
+  wheels.re_arr = {0, 4, 1, 0, 0, 0};
+  open();
+  wheels.showMiti();
+  // Above, in the middle and below.
+  const auto letters = [&](int wheel) {
+    std::string shown;
+    for (int line = 0; line < 3; ++line) shown += player.read(path("b", wheel) + ".t" + std::to_string(line));
+    return shown;
+  };
+  EXPECT_EQ(letters(1), "ЧЬЫ");
+  EXPECT_EQ(letters(2), "ЖЁК");
+
+  click("b0");
+  EXPECT_EQ(player.message(), "这个拨盘拨不动……");
+  EXPECT_EQ(wheels.re[0], 0);
+
+  const int rattles = player.platform.audio.timesStarted("sounds/locked");
+  click("b1");
+  EXPECT_EQ(Main::zt, Main::Locked);
+  click("b2");
+  settle();
+  EXPECT_EQ(wheels.re, Value({0, 0, 0, 1, 2, 3})) << "the second wheel stood still while the first one moved";
+  EXPECT_EQ(letters(1), "ШЧЬ");
+  EXPECT_EQ(player.find(path("b1.t0")).y(), -50);
+  EXPECT_EQ(player.platform.audio.timesStarted("sounds/locked"), rattles + 1);
+  EXPECT_EQ(Main::zt, Main::CloseUp);
+
+  wheels.f_ok();
+  EXPECT_EQ(Main::zt, Main::CloseUp)
+      << "solving by the party's hand leaves the close-up to the turn that ends on the answer";
+}
+
 TEST_F(Devices, TheLampsFollowTheirChart) {
   standBefore(95, 112, 2);
   const std::string chart = readClue("t_m95.d", 12);
