@@ -1,5 +1,6 @@
 #include "platform/sdl/record_json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,13 @@ namespace merrowin::sdl {
 namespace {
 
 using Json = nlohmann::json;
+
+/// The bytes that stand for themselves in a string: not its end, an escape, a control or part of a wider character.
+constexpr auto kPlainInString = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x80; ++byte) plain[byte] = byte != '"' && byte != '\\';
+  return plain;
+}();
 
 [[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
@@ -366,11 +374,7 @@ class JsonReader {
     std::string out;
     while (true) {
       const std::size_t run = at_;
-      while (at_ < text_.size()) {
-        const auto byte = static_cast<unsigned char>(text_[at_]);
-        if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80) break;
-        ++at_;
-      }
+      while (at_ < text_.size() && kPlainInString[static_cast<unsigned char>(text_[at_])]) ++at_;
       out.append(text_.substr(run, at_ - run));
       const unsigned byte = byteAt(at_);
       if (byte == '"') {
