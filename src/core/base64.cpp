@@ -21,19 +21,23 @@ std::string encode(std::span<const std::uint8_t> bytes) {
   std::string text((bytes.size() + 2) / 3 * 4, '=');
   char* out = text.data();
   const std::uint8_t* in = bytes.data();
-  const auto letter = [](std::uint32_t group, int shift) { return kAlphabet[group >> shift & 63]; };
-  for (std::size_t left = bytes.size(); left >= 3; left -= 3, in += 3, out += 4) {
+  const std::uint8_t* const whole = in + bytes.size() / 3 * 3;
+  const char* const letters = kAlphabet.data();
+  // Each group is read whole before any letter is written, which may not change it.
+  for (; in != whole; in += 3, out += 4) {
     const std::uint32_t group = std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
-    out[0] = letter(group, 18);
-    out[1] = letter(group, 12);
-    out[2] = letter(group, 6);
-    out[3] = letter(group, 0);
+    const char first = letters[group >> 18], second = letters[group >> 12 & 63], third = letters[group >> 6 & 63],
+               fourth = letters[group & 63];
+    out[0] = first;
+    out[1] = second;
+    out[2] = third;
+    out[3] = fourth;
   }
   if (const std::size_t left = bytes.size() % 3; left > 0) {
     const std::uint32_t group = std::uint32_t{in[0]} << 16 | (left == 2 ? std::uint32_t{in[1]} << 8 : 0);
-    out[0] = letter(group, 18);
-    out[1] = letter(group, 12);
-    if (left == 2) out[2] = letter(group, 6);
+    out[0] = letters[group >> 18];
+    out[1] = letters[group >> 12 & 63];
+    if (left == 2) out[2] = letters[group >> 6 & 63];
   }
   return text;
 }

@@ -374,7 +374,11 @@ class JsonReader {
     std::string out;
     while (true) {
       const std::size_t run = at_;
-      while (at_ < text_.size() && kPlainInString[static_cast<unsigned char>(text_[at_])]) ++at_;
+      // Local, since the bytes read might otherwise be taken to change `at_`.
+      const char* const end = text_.data() + text_.size();
+      const char* next = text_.data() + at_;
+      while (next != end && kPlainInString[static_cast<unsigned char>(*next)]) ++next;
+      at_ = static_cast<std::size_t>(next - text_.data());
       out.append(text_.substr(run, at_ - run));
       const unsigned byte = byteAt(at_);
       if (byte == '"') {
