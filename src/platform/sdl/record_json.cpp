@@ -1,5 +1,6 @@
 #include "platform/sdl/record_json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -32,27 +33,51 @@ void appendText(std::string& out, const std::string& text) {
   out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void appendValue(std::string& out, const Value& value) {
-  if (value.isList()) {
-    out += '[';
-    for (const Value& entry : value.list()) {
-      if (&entry != &value.list().front()) out += ',';
-      appendValue(out, entry);
+class JsonWriter {
+ public:
+  explicit JsonWriter(CodedBytes* coded) : coded_(coded) {}
+
+  void value(std::string& out, const Value& value) {
+    if (value.isList()) {
+      out += '[';
+      for (const Value& entry : value.list()) {
+        if (&entry != &value.list().front()) out += ',';
+        this->value(out, entry);
+      }
+      out += ']';
+    } else if (value.isText()) {
+      appendText(out, value.text());
+    } else if (value.isBytes() && value.bytes()) {
+      out.append("{\"").append(kBytesKey).append("\":\"").append(textOf(value.bytes())).append("\"}");
+    } else if (value.isBool()) {
+      out += value.truthy() ? "true" : "false";
+    } else if (value.isNumber() && std::isfinite(value.number())) {
+      char digits[32];
+      out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value.number()).ptr);
+    } else {
+      out += "null";
     }
-    out += ']';
-  } else if (value.isText()) {
-    appendText(out, value.text());
-  } else if (value.isBytes() && value.bytes()) {
-    out.append("{\"").append(kBytesKey).append("\":\"").append(base64::encode(*value.bytes())).append("\"}");
-  } else if (value.isBool()) {
-    out += value.truthy() ? "true" : "false";
-  } else if (value.isNumber() && std::isfinite(value.number())) {
-    char digits[32];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value.number()).ptr);
-  } else {
-    out += "null";
   }
-}
+
+  /// Leaves with the caller the byte strings written this time.
+  ~JsonWriter() {
+    if (coded_) *coded_ = std::move(now_);
+  }
+
+ private:
+  const std::string& textOf(const Bytes& bytes) {
+    const auto byBytes = &CodedBytes::value_type::first;
+    if (const auto again = std::ranges::find(now_, bytes, byBytes); again != now_.end()) return again->second;
+    if (coded_) {
+      const auto known = std::ranges::find(*coded_, bytes, byBytes);
+      if (known != coded_->end()) return now_.emplace_back(bytes, std::move(known->second)).second;
+    }
+    return now_.emplace_back(bytes, base64::encode(*bytes)).second;
+  }
+
+  CodedBytes* coded_;
+  CodedBytes now_;
+};
 
 /// Builds the record while the text is read, so that a hostile file is given up on before it costs anything.
 class RecordBuilder {
@@ -403,13 +428,14 @@ class JsonReader {
 
 }  // namespace
 
-std::string toJson(const Record& record) {
+std::string toJson(const Record& record, CodedBytes* coded) {
+  JsonWriter writer(coded);
   std::string out = "{";
   for (const auto& [key, value] : record.entries()) {
     out += out.size() > 1 ? ",\n" : "\n";
     appendText(out, key);
     out += ": ";
-    appendValue(out, value);
+    writer.value(out, value);
   }
   return std::move(out) + "\n}\n";
 }
