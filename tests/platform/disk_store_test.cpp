@@ -98,6 +98,25 @@ TEST_F(DiskStoreTest, KeepsEveryKindOfValueAndTheOrderOfKeys) {
   EXPECT_THAT(messages.warnings, testing::IsEmpty());
 }
 
+TEST_F(DiskStoreTest, EachWriteHoldsTheBytesThatTheRecordHoldsThen) {
+  const auto bytes = [](std::uint8_t first) {
+    return Bytes(std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{first, 1, 2, 3}));
+  };
+  const Bytes kept = bytes(10);
+  const Bytes taken = bytes(20);
+  DiskStore store(path);
+  store.edit("slot").set("photos", {kept, kept, taken});
+  store.flushChanged();
+  const Bytes retaken = bytes(30);
+  store.edit("slot").set("photos", {retaken, kept, Value()});
+  store.flushChanged();
+  const Value::List read = onDisk()["photos"].list();
+  ASSERT_EQ(read.size(), 3);
+  EXPECT_EQ(*read[0].bytes(), *retaken);
+  EXPECT_EQ(*read[1].bytes(), *kept);
+  EXPECT_EQ(read[2], Value());
+}
+
 TEST_F(DiskStoreTest, SyncsTheBytesBeforeTheNameAndTheNameBeforeAnswering) {
   std::vector<std::string> calls = callsOfAWrite();
   calls.erase(std::unique(calls.begin(), calls.end()), calls.end());

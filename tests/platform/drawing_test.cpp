@@ -148,6 +148,42 @@ TEST(Screen, PicturesPreparedTogetherEachShowInTheirPlace) {
   EXPECT_EQ(colorAt(image, 370, 280), colors[3]) << "turned about its corner";
 }
 
+TEST(Screen, APictureTakesTheTintAndAlphaOfEachTimeItIsDrawn) {
+  const TemporaryFolder folder;
+  const Image white(60, 40);
+  for (int y = 0; y < 40; ++y) std::ranges::fill(white.row(y), 0xFFFFFFFF);
+  white.savePng(folder.path() + "/white.png");
+  const auto drawn = [](double red, double green, double blue, double alpha, double x) {
+    DrawCommand picture = command(DrawCommand::Picture{"white.png"}, {x, 100, 60, 40});
+    picture.tint = {.red = red, .green = green, .blue = blue};
+    picture.alpha = alpha;
+    return picture;
+  };
+  const DrawCommand back = command(DrawCommand::Fill{0x000000}, kStageArea);
+  struct Case {
+    DisplayList frame;
+    Color left;
+    Color right;
+  };
+  const std::vector<Case> cases{
+      {{back, drawn(1, 0.5, 0, 0.3, 100), drawn(1, 1, 1, 1, 300)}, 0x4C2600, 0xFFFFFF},
+      {{back, drawn(0, 1, 1, 1, 100), drawn(1, 0.5, 0, 0.3, 300)}, 0x00FFFF, 0x4C2600},
+      {{back, drawn(1, 1, 1, 1, 100), drawn(1, 1, 1, 0.5, 300)}, 0xFFFFFF, 0x808080},
+      {{back, drawn(1, 0.5, 0, 0.3, 100), drawn(0, 0, 1, 1, 300)}, 0x4C2600, 0x0000FF},
+  };
+  Output output(850, 500);
+  Screen screen(output.renderer.get(), folder.path());
+  for (const Case& each : cases) {
+    screen.present(each.frame);
+    for (const auto& [x, expected] : {std::pair(130, each.left), std::pair(330, each.right)}) {
+      const Color shown = colorAt(output.image, x, 120);
+      for (const int shift : {16, 8, 0}) {
+        EXPECT_NEAR(shown >> shift & 0xFF, expected >> shift & 0xFF, 2) << std::hex << shown << " for " << expected;
+      }
+    }
+  }
+}
+
 TEST(Screen, APhotoShowsWhatWasCapturedAndADamagedOneNothing) {
   Output output(850, 500);
   const Bytes photo =

@@ -75,7 +75,7 @@ DiskStore::Written DiskStore::write(Entry& entry, const Record& content) {
       warning("the damaged " + entry.file.string() + " is kept as " + disk_->keepCopy(entry.file).string());
       entry.copyKept = true;
     }
-    disk_->replace(entry.file, toJson(content));
+    disk_->replace(entry.file, toJson(content, &entry.coded));
     written = Written::Unsynced;
     entry.onDisk.reset();
     entry.hasFile = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/disk.h"
+#include "platform/sdl/record_json.h"
 #include "platform/store.h"
 
 namespace merrowin::sdl {
@@ -42,6 +43,8 @@ class DiskStore final : public Store {
     int pause = 0;
     /// Why the latest write failed. It is said once, however often the write is tried.
     std::string failure{};
+    /// The photos of the latest write, which most writes keep.
+    CodedBytes coded{};
   };
 
   /// `Unsynced` has taken the file's place, but might not outlast a power cut.

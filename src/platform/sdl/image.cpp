@@ -146,6 +146,22 @@ void Image::flatten(Color color) {
   }
 }
 
+Image Image::modulated(std::uint32_t factors) const {
+  Image out(width(), height());
+  const auto factor = [factors](int shift) { return factors >> shift & 0xFF; };
+  const std::uint32_t alpha = factor(24), red = factor(16), green = factor(8), blue = factor(0);
+  for (int y = 0; y < height(); ++y) {
+    const std::span<const std::uint32_t> from = row(y);
+    const std::span<std::uint32_t> to = out.row(y);
+    for (std::size_t x = 0; x < from.size(); ++x) {
+      const std::uint32_t pixel = from[x];
+      to[x] = (pixel >> 24) * alpha / 255 << 24 | (pixel >> 16 & 0xFF) * red / 255 << 16 |
+              (pixel >> 8 & 0xFF) * green / 255 << 8 | (pixel & 0xFF) * blue / 255;
+    }
+  }
+  return out;
+}
+
 void Image::blend(int x, int y, Color color, unsigned alpha) {
   if (alpha == 0 || x < 0 || y < 0 || x >= width() || y >= height()) return;
   std::uint32_t& pixel = row(y)[static_cast<std::size_t>(x)];

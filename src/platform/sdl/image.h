@@ -38,6 +38,8 @@ class Image {
   Image warped(const Matrix& toTarget, int width, int height) const;
   /// Gives every pixel this colour and leaves it its alpha.
   void flatten(Color color);
+  /// A copy whose channels are multiplied by those of `factors`, 0xAARRGGBB, each 255 for one.
+  Image modulated(std::uint32_t factors) const;
   /// Lays a colour over one pixel, with an alpha of 0 to 255. Outside the image it does nothing.
   void blend(int x, int y, Color color, unsigned alpha);
 

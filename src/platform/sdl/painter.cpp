@@ -44,10 +44,10 @@ Matrix stretching(const Rect& from, const Rect& onto) {
 
 Uint8 channel(double fraction) { return static_cast<Uint8>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255)); }
 
-void applyTint(SDL_Texture* texture, const DrawCommand& command, bool covers) {
-  SDL_SetTextureColorMod(texture, channel(command.tint.red), channel(command.tint.green), channel(command.tint.blue));
-  SDL_SetTextureAlphaMod(texture, channel(command.alpha));
-  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+/// The command's tint and alpha as the channels of one pixel.
+std::uint32_t tintOf(const DrawCommand& command) {
+  return std::uint32_t{channel(command.alpha)} << 24 | std::uint32_t{channel(command.tint.red)} << 16 |
+         std::uint32_t{channel(command.tint.green)} << 8 | channel(command.tint.blue);
 }
 
 /// Whether nothing behind the command's box shows through.
@@ -234,7 +234,7 @@ void Painter::draw(const DrawCommand& command, const Matrix& toPixels, const SDL
   if (!sprite) sprite = &prepare(command, form);
   if (!sprite->texture) return;
 
-  applyTint(sprite->texture.get(), command, covers(command));
+  tint(*sprite, command);
   const SDL_Rect target{place.x + sprite->extent.x, place.y + sprite->extent.y, sprite->extent.w, sprite->extent.h};
   SDL_RenderCopy(renderer_, sprite->texture.get(), nullptr, &target);
 }
@@ -247,8 +247,8 @@ void Painter::fill(const DrawCommand& command, Color color, const SDL_Rect& plac
   SDL_RenderFillRect(renderer_, &place);
 }
 
-const Painter::Sprite* Painter::stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place,
-                                            const SDL_Rect& clip) {
+Painter::Sprite* Painter::stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place,
+                                      const SDL_Rect& clip) {
   const auto shownBefore = [&](bool sameForm) {
     return std::ranges::any_of(shownLast_, [&](const Shown& shown) {
       return (shown.form == form) == sameForm && shown.content == command.content;
@@ -265,7 +265,7 @@ const Painter::Sprite* Painter::stretchable(const DrawCommand& command, const Fo
 
 bool Painter::stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place,
                                 const SDL_Rect& clip) {
-  const Sprite* near = stretchable(command, form, place, clip);
+  Sprite* near = stretchable(command, form, place, clip);
   if (!near) return false;
 
   // Only what shows is stretched: without a GPU, the rest would cost as much.
@@ -273,7 +273,7 @@ bool Painter::stretchIfResizing(const DrawCommand& command, const Form& form, co
   const Rect shown = stretching(toRect(place), whole)(toRect(clip));
   const SDL_Rect source = snapped(toRect(around(shown)).intersection(whole));
   const SDL_Rect target = snapped(stretching(whole, toRect(place))(toRect(source)));
-  applyTint(near->texture.get(), command, covers(command));
+  tint(*near, command);
   SDL_RenderCopy(renderer_, near->texture.get(), &source, &target);
   if (SDL_Rect drawn; SDL_IntersectRect(&target, &clip, &drawn)) SDL_UnionRect(&roughly_, &drawn, &roughly_);
   return true;
@@ -298,12 +298,33 @@ Painter::Sprite& Painter::prepare(const DrawCommand& command, const Form& form) 
   } else if (const Image& source = decoded(command.content, halvingsFor(command, form))) {
     image = shaped(command, form, source);
   }
+  std::size_t size = image.byteSize();
   if (image) {
     if (form.flat) image.flatten(*form.flat);
+    if (const std::uint32_t tinted = tintOf(command); tinted != kUntinted) {
+      sprite.tinted = tinted;
+      sprite.plain = std::exchange(image, image.modulated(tinted));
+      size *= 2;
+    }
     sprite.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.surface()));
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
   }
-  return sprites_.add(std::move(sprite), image.byteSize());
+  return sprites_.add(std::move(sprite), size);
+}
+
+void Painter::tint(Sprite& sprite, const DrawCommand& command) {
+  SDL_Texture* texture = sprite.texture.get();
+  const std::uint32_t wanted = tintOf(command);
+  if (sprite.plain && sprite.tinted != wanted) {
+    // Without a GPU, a texture whose copies are tinted on the way is slower to draw than one tinted beforehand.
+    const Image tinted = sprite.plain.modulated(wanted);
+    SDL_UpdateTexture(texture, nullptr, tinted.surface()->pixels, tinted.surface()->pitch);
+    sprite.tinted = wanted;
+  }
+  const std::uint32_t left = sprite.plain ? kUntinted : wanted;
+  SDL_SetTextureColorMod(texture, left >> 16 & 0xFF, left >> 8 & 0xFF, left & 0xFF);
+  SDL_SetTextureAlphaMod(texture, left >> 24);
+  SDL_SetTextureBlendMode(texture, covers(command) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 Image Painter::prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent) {

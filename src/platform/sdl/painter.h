@@ -29,6 +29,7 @@ class Painter {
 
  private:
   using Content = decltype(DrawCommand::content);
+  static constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 
   /// How the content's box is mapped into a prepared texture.
   struct Form {
@@ -46,6 +47,10 @@ class Painter {
     Owned<SDL_Texture> texture;
     /// Where the texture lies relative to the place of the box; text may reach beyond it.
     SDL_Rect extent{};
+    /// For content drawn tinted or see-through: its pixels as they are, from which the texture takes its tint.
+    Image plain{};
+    /// The tint and alpha in the texture's pixels, 0xAARRGGBB.
+    std::uint32_t tinted = kUntinted;
   };
   struct Decoded {
     Content content;
@@ -79,9 +84,11 @@ class Painter {
   void draw(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect& clip);
   void fill(const DrawCommand& command, Color color, const SDL_Rect& place);
   /// The sprite to stretch in place of one of the right size, while the picture is resizing.
-  const Sprite* stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
+  Sprite* stretchable(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   bool stretchIfResizing(const DrawCommand& command, const Form& form, const SDL_Rect& place, const SDL_Rect& clip);
   Sprite& prepare(const DrawCommand& command, const Form& form);
+  /// Gives the sprite's texture the command's tint and alpha, and the blending that goes with them.
+  void tint(Sprite& sprite, const DrawCommand& command);
   Image prepareText(const DrawCommand& command, const Form& form, SDL_Rect& extent);
   int halvingsFor(const DrawCommand& command, const Form& form);
   static Image shaped(const DrawCommand& command, const Form& form, const Image& source);
