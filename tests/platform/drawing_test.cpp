@@ -76,7 +76,9 @@ TEST(Screen, RepaintingWhatChangedEqualsPaintingAfresh) {
                                    {back, words, moved, blink},
                                    {back, moved},
                                    {back, turned, words, blink},
-                                   {back, moved, words}}) {
+                                   {back, moved, words},
+                                   {back, blink, moved, turned, words},
+                                   {back, words, turned}}) {
     running.screen.present(frame);
     Output fresh(1275, 750);
     fresh.screen.present(frame);

@@ -24,6 +24,9 @@ Rect reach(const DrawCommand& command) {
   return Rect{onStage.x - 2, onStage.y - 2, onStage.width + 4, onStage.height + 4}.intersection(command.clip);
 }
 
+/// How far ahead a command that stays is looked for among those that came or went.
+constexpr std::ptrdiff_t kFurthestPairing = 16;
+
 /// The areas that the commands which differ may touch.
 std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& after) {
   std::vector<Rect> changed;
@@ -41,8 +44,38 @@ std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& aft
   const auto [oldFirst, newFirst] = std::ranges::mismatch(before, after);
   const auto [oldLast, newLast] =
       std::mismatch(before.rbegin(), std::reverse_iterator(oldFirst), after.rbegin(), std::reverse_iterator(newFirst));
-  std::for_each(oldFirst, oldLast.base(), add);
-  std::for_each(newFirst, newLast.base(), add);
+  // A part that comes or goes between others need not count the others as changed: those that stay are paired in
+  // their order, which leaves the pixels that only they touch as they were.
+  auto oldAt = oldFirst;
+  auto newAt = newFirst;
+  const auto oldEnd = oldLast.base();
+  const auto newEnd = newLast.base();
+  const auto skipTo = [](auto from, auto end, const DrawCommand& wanted) {
+    const auto limit = std::distance(from, end) > kFurthestPairing ? from + kFurthestPairing : end;
+    const auto found = std::find(from, limit, wanted);
+    return found == limit ? end : found;
+  };
+  while (oldAt != oldEnd && newAt != newEnd) {
+    if (*oldAt == *newAt) {
+      ++oldAt;
+      ++newAt;
+      continue;
+    }
+    const auto added = skipTo(newAt + 1, newEnd, *oldAt);
+    const auto removed = skipTo(oldAt + 1, oldEnd, *newAt);
+    if (added != newEnd && (removed == oldEnd || added - newAt <= removed - oldAt)) {
+      std::for_each(newAt, added, add);
+      newAt = added;
+    } else if (removed != oldEnd) {
+      std::for_each(oldAt, removed, add);
+      oldAt = removed;
+    } else {
+      add(*oldAt++);
+      add(*newAt++);
+    }
+  }
+  std::for_each(oldAt, oldEnd, add);
+  std::for_each(newAt, newEnd, add);
   return changed;
 }
 
