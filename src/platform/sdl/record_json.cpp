@@ -210,13 +210,8 @@ class JsonReader {
   }
 
   void object() {
-    ++at_;
     builder_.start_object();
-    skipSpace();
-    if (peek() == '}') {
-      ++at_;
-      return builder_.end_object();
-    }
+    if (closesAtOnce('}')) return builder_.end_object();
     do {
       skipSpace();
       if (peek() != '"') fail();
@@ -229,16 +224,20 @@ class JsonReader {
   }
 
   void list() {
-    ++at_;
     builder_.start_array();
-    skipSpace();
-    if (peek() == ']') {
-      ++at_;
-      return builder_.end_array();
-    }
+    if (closesAtOnce(']')) return builder_.end_array();
     do value();
     while (!endsWith(']'));
     builder_.end_array();
+  }
+
+  /// Steps over an opening bracket, and over its closing one where nothing stands between them.
+  bool closesAtOnce(char closing) {
+    ++at_;
+    skipSpace();
+    if (peek() != closing) return false;
+    ++at_;
+    return true;
   }
 
   void word(std::string_view spelling, auto make) {
