@@ -550,6 +550,7 @@ TEST_F(Devices, ARationIsTuckedBehindThePrintsAndTakenOnce) {
   click("mc2");
   EXPECT_EQ(Main::item(items::kFood).re, 1);
   EXPECT_EQ(Main::item(items::kFood).re_arr, (Value{0, 1, 0, 0, 0})) << "taken from the prints' own place";
+  EXPECT_TRUE(player.sees("mc.r.m36")) << "where it stuck out is still the close-up";
   close();
   player.standIn(25, 4);
   open();
