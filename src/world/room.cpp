@@ -23,27 +23,6 @@ namespace {
 /// Its stairs lead back into itself, so there a redraw of the same view counts as entering.
 constexpr int kEndlessStairs = 16;
 
-/// For as long as it lives, everything that draws the view draws into the preview.
-class PreviewScope {
- public:
-  PreviewScope(const Clip& preview, int room, int cam)
-      : screen_(std::exchange(Main::MC, preview)),
-        room_(std::exchange(Room::room, room)),
-        cam_(std::exchange(Room::cam, cam)) {}
-  PreviewScope(const PreviewScope&) = delete;
-  PreviewScope& operator=(const PreviewScope&) = delete;
-  ~PreviewScope() {
-    Main::MC = screen_;
-    Room::room = room_;
-    Room::cam = cam_;
-  }
-
- private:
-  Clip screen_;
-  int room_;
-  int cam_;
-};
-
 /// Shows the current room and camera, and answers whether that enters a room.
 bool showCamera() {
   const int roomBefore = Main::scene().frame();
@@ -100,6 +79,30 @@ std::string viewpointLabel() {
 
 }  // namespace
 
+/// For as long as it lives, everything that draws the view draws into the preview.
+class Room::PreviewScope {
+ public:
+  PreviewScope(const Clip& preview, int room, int cam)
+      : screen_(std::exchange(Main::MC, preview)),
+        room_(std::exchange(Room::room, room)),
+        cam_(std::exchange(Room::cam, cam)) {
+    previewing_ = true;
+  }
+  PreviewScope(const PreviewScope&) = delete;
+  PreviewScope& operator=(const PreviewScope&) = delete;
+  ~PreviewScope() {
+    previewing_ = false;
+    Main::MC = screen_;
+    Room::room = room_;
+    Room::cam = cam_;
+  }
+
+ private:
+  Clip screen_;
+  int room_;
+  int cam_;
+};
+
 Room::Room() {
   Main::scene().gotoAndStop(room);
   camShow();
@@ -110,6 +113,7 @@ Room::~Room() = default;
 void Room::reset() {
   setView({});
   s_cam = 0;
+  previewing_ = false;
 }
 
 void Room::setView(View view) {

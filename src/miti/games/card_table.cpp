@@ -3,6 +3,7 @@
 #include "item/ids.h"
 #include "item/item.h"
 #include "shell/main_screen.h"
+#include "world/room.h"
 
 namespace merrowin {
 
@@ -37,8 +38,11 @@ void _26_Poker::pay(int amount) {
 }
 
 void _26_Poker::showMiti() {
-  step_.stop();
-  hand_.reset();
+  // Looking at the table on the map gives up no hand in play.
+  if (!Room::previewing()) {
+    step_.stop();
+    hand_.reset();
+  }
   for (const Clip& table : faces()) {
     table.field("t_money").setText("￥" + std::to_string(money()));
     table["b_newGame"].show();
