@@ -20,18 +20,17 @@
 namespace merrowin {
 namespace {
 
-/// Its stairs lead back into itself, so there a redraw of the same view counts as entering.
+/// Its stairs lead back into itself, so there crossing them enters the room that was shown.
 constexpr int kEndlessStairs = 16;
 
 /// Shows the current room and camera, and answers whether that enters a room.
-bool showCamera() {
+bool showCamera(bool crossed) {
   const int roomBefore = Main::scene().frame();
-  const int camBefore = Main::view().frame();
   Main::scene().gotoAndStop(Room::room);
   const Clip view = Main::view();
   view.gotoAndStop(Room::cam);
   for (int slot = 1; slot <= Room::kItemSlots; ++slot) view.find("mc", slot).hide();
-  return Room::room != roomBefore || (Room::room == kEndlessStairs && Room::cam == camBefore);
+  return Room::room != roomBefore || (crossed && Room::room == kEndlessStairs);
 }
 
 void chargeEntry() {
@@ -153,7 +152,7 @@ void Room::turn(const Redraw& how) {
 }
 
 void Room::draw(const Redraw& how) {
-  const bool entered = showCamera();
+  const bool entered = showCamera(how.crossed);
   const bool real = !how.preview && floor != 0;
   if (real) {
     if (entered && how.markMap && how.costTeam && !SL::loadingStatus) chargeEntry();

@@ -63,6 +63,8 @@ class Room {
     bool showMiti = true;
     /// Charges the party for entering another room.
     bool costTeam = true;
+    /// The view is where a door just led. The stairs of one room lead back into it, which enters it anew.
+    bool crossed = false;
   };
 
   /// Redraws the view. Whoever changes what a view shows calls it: `turn()`, `turn({.markMap = false})`.
