@@ -45,9 +45,9 @@ TEST_P(Route, IsReachedFromTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, Route,
-                         testing::Values(Opening{1, {1, 17, 1}, {1}, 2}, Opening{2, {2, 22, 2}, {2}, 8},
-                                         Opening{3, {10, 201, 3}, {9, 3}, 2}, Opening{4, {4, 43, 1}, {4}, 2},
-                                         Opening{5, {5, 52, 1}, {5}, 2}, Opening{6, {6, 65, 2}, {6}, 2}));
+                         testing::Values(Opening{1, {1, 17, 1}, {1}, 22}, Opening{2, {2, 22, 2}, {2}, 8},
+                                         Opening{3, {10, 201, 3}, {9, 3}, 2}, Opening{4, {4, 43, 1}, {4}, 23},
+                                         Opening{5, {5, 52, 1}, {5}, 24}, Opening{6, {6, 65, 2}, {6}, 25}));
 
 TEST(Prologue, TheWarehouseOpeningBeatsOnUntilThePairJoinsUp) {
   Player player;
