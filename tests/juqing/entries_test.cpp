@@ -119,6 +119,16 @@ TEST_F(SceneEntries, PortraitsComeSpeakAndGo) {
   EXPECT_EQ(Plot::now_plot, -1) << "a last fade of portraits ends the scene without a click";
 }
 
+TEST_F(SceneEntries, APortraitThatStaysThroughAClearIsThereAtOnce) {
+  open({portraits({{Daming}, {Weichen}}), say(Weichen, "好"), clear(), portraits({{Lead}, {Weichen}}), tell("三人")});
+  step(2);
+  click();
+  EXPECT_THAT(Plot::arr_man, ElementsAre(Lead, Weichen));
+  EXPECT_EQ(player.find("jq.rw.rw4").alpha(), 1);
+  EXPECT_LT(player.find("jq.rw.rw2").alpha(), 1);
+  player.playScene();
+}
+
 TEST_F(SceneEntries, ABackdropLeavesNoTraceAndAMoveMakesItStay) {
   open({backdrop(11, 207, 2), backdrop(11, 207, 3), clear(), backdrop(10, 203, 4), move(1), clear()});
   step(2);
