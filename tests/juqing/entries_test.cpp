@@ -41,6 +41,7 @@ TEST_F(SceneEntries, SayWhatTheyDid) {
       {gain(157), "得到【胶布】。"},
       {give(Daming, 160), "大明得到【筹码币】。"},
       {subItem(160, "交出", Daming, Lead), "大明将【筹码币】交给殷颉。"},
+      {subItem(157, "交出"), "交出【胶布】。"},
       {changeWpl(Lead, "换包"), "换包"},
       {subItem(157, "使用"), "使用【胶布】。"},
       {move(1, "起身"), "【起身】"},
