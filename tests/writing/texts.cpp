@@ -1,6 +1,7 @@
 #include "writing/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,9 @@ constexpr Color kGreen = 0x00FF00;
 constexpr int kMostStarts = 3;
 /// In the warehouse, as bits: 1 the boy of the cell, 2 the lost boy.
 constexpr int kEveryCompany = 3;
+/// The slots that hold scenes; the others never start one.
+constexpr std::array kScripts{Plot::kOpening, Plot::kHints,    Plot::kItemUse,
+                              Plot::kAssist,  Plot::kTutorial, Plot::kWarehouse};
 
 std::string speakerOf(const entry::Dialogue& line) {
   if (!line.shownName.empty()) return line.shownName;
@@ -63,11 +67,11 @@ void add(std::vector<Shown>& shown, const Entry& entry, const std::string& scene
     }
   } else if (const auto* ending = std::get_if<entry::Ending>(&entry)) {
     const std::string text = "【" + std::string(Line::ending.at(ending->row).name) + "】达成";
-    put(Shown::Caption, "td", markup::escape(text), text);
+    put(Shown::Notice, "td", markup::escape(text), text);
   } else if (const auto* achievement = std::get_if<entry::Achievement>(&entry)) {
     const std::string text = "【" + std::string(Line::collection.at(achievement->row)) +
                              "】成就达成！\n可在主菜单【成就一览】中查看该成就。";
-    put(Shown::Caption, "td", markup::escape(text), text);
+    put(Shown::Notice, "td", markup::escape(text), text);
   }
 }
 
@@ -98,9 +102,10 @@ void keep(int company) {
 }
 
 void rehearseAll(std::vector<Shown>& shown, const std::function<void()>& arrangeState) {
-  for (const auto& plot : Main::_plot) {
+  for (const int slot : kScripts) {
+    Plot* plot = Main::_plot.at(slot).get();
     // The warehouse's story is told on its own route alone.
-    if (plot->plot_index == Plot::kWarehouse && Line::index != Line::kWarehouseRoute) continue;
+    if (slot == Plot::kWarehouse && Line::index != Line::kWarehouseRoute) continue;
     for (int scene = 1; scene <= plot->m_total; ++scene) {
       // Afresh for each scene, since a builder may change what the next one reads.
       arrangeState();

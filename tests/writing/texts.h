@@ -13,7 +13,8 @@ constexpr int kMostItemStates = 9;
 
 /// A text as one entry of a scene shows it.
 struct Shown {
-  enum Kind { Line, Narration, Caption, Option };
+  /// A notice is the game's own: an ending reached, an achievement.
+  enum Kind { Line, Narration, Caption, Option, Notice };
   Kind kind;
   /// The field of the play screen that shows it.
   std::string field;
