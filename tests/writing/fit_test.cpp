@@ -8,6 +8,7 @@
 #include "core/markup.h"
 #include "item/item.h"
 #include "juqing/common/ren_wu_jian_jie.h"
+#include "juqing/common/tips_box.h"
 #include "juqing/plot.h"
 #include "juqing/screenplay.h"
 #include "miti/miti.h"
@@ -67,6 +68,13 @@ class Fit : public testing::Test {
   sdl::Fonts fonts_;
   std::map<std::string, std::string> failures_;
 };
+
+TEST_F(Fit, ATextTooLongForItsFieldIsFound) {
+  player.explore({.route = 3, .room = 201, .cam = 1});
+  EXPECT_EQ(overflow(Main::dialogueLine(), "殷颉：两行之内。\n第二行。", fonts_), std::nullopt);
+  EXPECT_NE(overflow(Main::dialogueLine(), ".\n.\n.", fonts_), std::nullopt);
+  EXPECT_NE(overflow(Main::scene().field("t_room"), std::string(200, 'W'), fonts_), std::nullopt);
+}
 
 TEST_F(Fit, EverySceneLineStaysInItsBox) {
   std::set<std::pair<std::string, std::string>> seen;
@@ -130,6 +138,21 @@ TEST_F(Fit, EveryRoomTitleAndObjectiveStaysInItsField) {
     checkPlain(map.field("t_aim"), "当前任务：" + std::string(objective.description), "objective on the map");
     check(Main::messageLine(), markup::colored("新任务：" + std::string(objective.title), 0x00FF00), "new objective");
   }
+}
+
+TEST_F(Fit, EveryBeginnersTipStaysInItsLabel) {
+  player.explore({.route = 0, .room = 1, .cam = 1});
+  for (const bool phone : {false, true}) {
+    Game::AND = phone;
+    for (int tip = TipsBox::kOpenObjective; tip <= TipsBox::kAskForHelp; ++tip) {
+      auto& box = Main::cast().spawn<TipsBox>(tip);
+      const TextField label = Main::MC["tipsBox"].field("t");
+      check(label, label.html(), "tip " + std::to_string(tip) + (phone ? " on a phone" : ""));
+      box.dismiss();
+      player.waitFrames(1);
+    }
+  }
+  Game::AND = false;
 }
 
 }  // namespace
