@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -19,6 +20,8 @@
 #include "support/base/folders.h"
 #include "support/player.h"
 #include "world/aim.h"
+#include "world/door.h"
+#include "world/door_signs.h"
 #include "world/room.h"
 #include "writing/texts.h"
 
@@ -123,7 +126,7 @@ TEST_F(Fit, EveryCharacterCardStaysOnTheCard) {
   }
 }
 
-TEST_F(Fit, EveryRoomTitleAndObjectiveStaysInItsField) {
+TEST_F(Fit, EveryRoomTitleDoorSignAndObjectiveStaysInItsField) {
   player.explore({.route = 3, .room = 201, .cam = 1});
   const Clip map = Main::MC["map"];
   map.gotoAndStop(2);
@@ -133,6 +136,19 @@ TEST_F(Fit, EveryRoomTitleAndObjectiveStaysInItsField) {
     const std::string title(Room::tt[room]);
     checkPlain(map.field("t_room"), title, "room " + std::to_string(room) + " on the map");
     check(Main::scene().field("t_room"), markup::escape(title) + viewpoint, "room " + std::to_string(room));
+  }
+  constexpr std::array kStates{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20, 23};
+  const Door& doors = Main::door();
+  for (std::size_t n = 1; n + 1 < doors.d.size(); n += 2) {
+    if (!doors.d[n].exists()) continue;
+    for (const int state : kStates) {
+      DoorRecord first = doors.d[n];
+      first.state = static_cast<DoorState>(state);
+      const std::string where = "door " + std::to_string(n) + " in state " + std::to_string(state);
+      if (const auto line = door_signs::lockLine(first, doors.d[n + 1]))
+        checkPlain(map.field("t_lock"), line->text, where);
+      check(Main::messageLine(), std::string(Door::info(first.state)), where);
+    }
   }
   for (const Objective& objective : Aim::tt) {
     checkPlain(map.field("t_aim"), "当前任务：" + std::string(objective.description), "objective on the map");
