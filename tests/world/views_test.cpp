@@ -61,7 +61,7 @@ bool lists(const Camera& camera, const std::string& name) {
 
 bool wantsClicks(const Part& part) {
   if (part.says("no mouse") || part.says("overlay")) return false;
-  return part.is("d") || part.is("h") || part.is("mc") || part.is("s_m") || part.is("m");
+  return part.is("d") || part.is("h") || part.is("mc") || part.is("s_m") || part.is("m") || part.is("t_m");
 }
 
 class EveryView : public testing::TestWithParam<int> {
