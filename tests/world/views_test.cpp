@@ -189,6 +189,16 @@ TEST_P(EveryView, HasItsPuzzlePartsWithinReach) {
   }
 }
 
+// Writing in a room is painted onto the set, in perspective with what it is written on, not laid over the picture.
+TEST_P(EveryView, PaintsItsWritingOntoTheSet) {
+  for (const Camera& camera : cameras) {
+    showAsDrawn(camera.cam);
+    for (const Clip& child : Main::view().children()) {
+      if (child.isField()) ADD_FAILURE() << where(camera.cam) << child.name() << " is a text field over the picture";
+    }
+  }
+}
+
 TEST_P(EveryView, HasNoPartThatTheTablesDoNotKnow) {
   for (const Camera& camera : cameras) {
     showAsDrawn(camera.cam);
