@@ -119,7 +119,7 @@ TEST(TapeMachine, KeepsItsRules) {
   const std::pair<std::string, std::string> cases[] = {
       {"++++++++[>++++++++<-]>+.+.", "AB"},
       {"<" + a + ".>-.+.+.", "A"},
-      {"-[-]" + a + "++.", "A"},
+      {"-[-]" + a + ".", "A"},
       {"[.+]" + a + ".", "A"},
       {"+[]", "======TLE======"},
       {a + "." + std::string(10'000 - 66, '>'), "A"},
