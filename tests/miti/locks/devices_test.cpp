@@ -66,7 +66,12 @@ TEST_F(Devices, SlidersOpenToTheirCodesAndThenLiftTheirFlaps) {
   open();
   clickEach("b", onTheBrick);
   meetCondition([] { Main::item(items::kSpareBrick).get = 1; }, 10);
-  expectSolved(1, 119);
+  EXPECT_EQ(puzzle().zt, 1);
+  // The flap lifts without a word of its own, so the line still says what the code did.
+  click("b0");
+  EXPECT_EQ(puzzle().zt, 2);
+  EXPECT_EQ(player.message(), "密码正确，门锁解除。");
+  expectSolved(2, 119);
 }
 
 TEST_F(Devices, TheBrassWheelsOpenTwoDoors) {
