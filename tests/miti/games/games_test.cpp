@@ -270,6 +270,20 @@ TEST_F(Games, TheBlocksSlideOntoTheirRoomsAndThenAskWhichWereVisited) {
   expectSolved(2, 215);
 }
 
+TEST_F(Games, BlocksSolvedForThePlayerBeforeTheyAreSlidOpenBothPassages) {
+  standBefore(35, 25, 3, {items::kWoodenChip});
+  visit({21, 22, 23, 24, 25});
+  open();
+  player.select(items::kWoodenChip);
+  clickCell(4, 0);
+  ASSERT_EQ(player.message(), "放入木片。");
+  ASSERT_TRUE(puzzle().ff_re());
+  puzzle().f_ok();
+  keepsItsValues = false;
+  expectSolved(2, 57);
+  EXPECT_TRUE(Main::door().isOpen(215));
+}
+
 TEST_F(Games, TheAdderCanBePassedInAllFourStagesWhateverItDraws) {
   for (int game = 0; game < 5; ++game) {
     standBefore(78, 54, 4);
