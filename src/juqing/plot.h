@@ -73,6 +73,9 @@ class Plot {
   void end();
   /// Fast-forward stops here.
   bool atChoice() const;
+  /// The entries that the scene would be written with if it started now, without starting it. For reading the
+  /// writing through; what a builder sets in passing stays set.
+  Entries rehearse(int scene);
 
   // The engine.
 

@@ -49,7 +49,7 @@ TEST_F(Catalogue, EachBadgeShowsItsOwnFigureAndTheMansionsRunThroughTheElements)
       EXPECT_EQ(item(badge).mark, elements[(badge - kFirstBadge) % 7]);
     }
   }
-  EXPECT_EQ(item(48).info[1], "一枚七角形徽章，上面刻有“鸦”的图案");
+  EXPECT_EQ(item(48).info[1], "一枚七角形徽章，上面刻有“鸦”的图案。");
 }
 
 TEST_F(Catalogue, TheScoresDigitsAreTheClocksPositionsInAMirror) {
