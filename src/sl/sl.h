@@ -33,8 +33,9 @@ class SL {
   static const Record& s0();
   static Record& editS0();
 
-  /// Once at each start. Settings of another version, or none, are reset and every saved game is cleared; damaged
-  /// ones fall back to their defaults and cost no saved game.
+  /// Once at each start. Settings of another version, or none on a first start, are reset and every saved game is
+  /// cleared, its file kept under another name. Damaged settings, and settings without a version beside saved games,
+  /// fall back to their defaults and cost no saved game.
   static void s0_init();
   /// At each game's set-up: sizes the scene counters for a new version, and stamps the version.
   static void s0_init_2();

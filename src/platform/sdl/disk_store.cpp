@@ -72,7 +72,7 @@ DiskStore::Written DiskStore::write(Entry& entry, const Record& content) {
   Written written = Written::No;
   try {
     if (entry.damaged && !entry.copyKept) {
-      warning("the damaged " + entry.file.string() + " is kept as " + disk_->keepCopy(entry.file).string());
+      warning(entry.file.string() + " is kept as " + disk_->keepCopy(entry.file).string());
       entry.copyKept = true;
     }
     disk_->replace(entry.file, toJson(content, &entry.coded));
