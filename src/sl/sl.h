@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/record.h"
 #include "sl/settings.h"
@@ -14,6 +15,8 @@ class SL {
   static constexpr int kAutosaveSlot = 1;
   static constexpr int kChapterStarts = 30;
   static constexpr int kChaptersPerRoute = 5;
+  /// Why a record did not reach the disk, as the player is told.
+  static constexpr std::string_view kUnwritable = "磁盘已满，或存档文件夹只读";
 
   /// The pages of the save/load screen.
   enum Mode { Save = 1, Load = 2, ChapterStarts = 3 };

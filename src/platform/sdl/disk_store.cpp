@@ -42,7 +42,9 @@ void DiskStore::markDamaged(const std::string& name) {
 
 bool DiskStore::flush(const std::string& name) {
   Entry& entry = open(name);
-  return write(entry, entry.content) == Written::Yes;
+  const bool written = write(entry, entry.content) == Written::Yes;
+  if (written) entry.changed = false;
+  return written;
 }
 
 bool DiskStore::replace(const std::string& name, Record content) {
