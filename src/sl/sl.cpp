@@ -103,8 +103,8 @@ std::vector<std::string> recordsOfGames() {
 void putAsideSavedGames() {
   const std::vector<std::string> held = recordsOfGames();
   if (held.empty()) return;
-  warning("the settings are of version " + text::number(SL::s0()["verson"].number()) + ", so the " +
-          std::to_string(held.size()) + " saved games are cleared; each file is kept beside the others");
+  warning("the settings are of version " + text::number(SL::s0()["verson"].number()) + ", not " +
+          text::number(Game::verson) + ": its saved games are cleared, and each file is kept beside the others");
   Store& store = platform().store;
   for (const std::string& name : held) {
     store.markDamaged(name);
