@@ -20,14 +20,19 @@ constexpr std::size_t kGlyphBudget = 2 << 20;
 struct Location {
   std::string path;
   int index = 0;
+
+  auto operator<=>(const Location&) const = default;
 };
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+using FontSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+
+const char* familyOf(Font font) { return font == Font::Sans ? "Noto Sans CJK SC" : "LXGW WenKai"; }
 
 std::optional<Location> askFontconfig(const std::string& family, bool bold) {
   const std::string name = family + (bold ? ":style=Bold" : ":style=Regular");
-  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(
-      FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
-  const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(FcFontList(nullptr, wanted.get(), nullptr),
-                                                                      FcFontSetDestroy);
+  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+  const FontSet found(FcFontList(nullptr, wanted.get(), nullptr), FcFontSetDestroy);
   FcChar8* path = nullptr;
   int index = 0;
   if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) return {};
@@ -45,10 +50,19 @@ Location locate(Fonts::Face face) {
            : Location{"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-" + weight + ".ttf"};
   if (std::error_code error; std::filesystem::exists(usual.path, error)) return usual;
 
-  const std::string family = sans ? "Noto Sans CJK SC" : "LXGW WenKai";
+  const std::string family = familyOf(face.font);
   if (const auto found = askFontconfig(family, face.bold)) return *found;
   if (face.bold) return locate({face.font, false});
   throw std::runtime_error("the font " + family + " is not installed");
+}
+
+/// A font in which a glyph is an outline: a colour or bitmap font cannot be drawn at every size in a text's colour.
+bool isOutlined(FcPattern* font) {
+  FcBool scalable = FcFalse;
+  FcBool color = FcFalse;
+  FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
+  FcPatternGetBool(font, FC_COLOR, 0, &color);
+  return scalable == FcTrue && color != FcTrue;
 }
 
 }  // namespace
@@ -76,6 +90,64 @@ class Fonts::File {
   int steps_ = kMeasuringPixels * kStepsPerPixel;
 };
 
+/// The installed fonts in fontconfig's order of preference for a face, asked for once a text holds a character that
+/// neither of the game's own fonts has.
+class Fonts::Others {
+ public:
+  /// Null when no installed font has it.
+  File* fileFor(Face face, char32_t character) {
+    const auto [entry, isNew] = chosen_.try_emplace({face, character}, nullptr);
+    if (!isNew) return entry->second;
+    const auto found = locate(face, character);
+    if (!found) return nullptr;
+    auto& file = files_[*found];
+    if (!file) file = std::make_unique<File>(*found);
+    try {
+      if (file->has(character)) entry->second = file.get();
+    } catch (const std::runtime_error&) {
+      // A font that cannot be read draws nothing; the box stands in as it would with no such font.
+    }
+    return entry->second;
+  }
+
+ private:
+  std::optional<Location> locate(Face face, char32_t character) {
+    FcFontSet* fonts = sortedFor(face);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+      FcCharSet* characters = nullptr;
+      FcChar8* path = nullptr;
+      int index = 0;
+      FcPattern* font = fonts->fonts[i];
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          FcCharSetHasChar(characters, character) != FcTrue || !isOutlined(font) ||
+          FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
+        continue;
+      }
+      FcPatternGetInteger(font, FC_INDEX, 0, &index);
+      return Location{reinterpret_cast<const char*>(path), index};
+    }
+    return std::nullopt;
+  }
+
+  FcFontSet* sortedFor(Face face) {
+    auto [entry, isNew] = sorted_.try_emplace(face, nullptr, FcFontSetDestroy);
+    if (!isNew) return entry->second.get();
+    const std::string name = std::string(familyOf(face.font)) + (face.bold ? ":weight=bold" : "");
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+    if (!wanted) return nullptr;
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultMatch;
+    // Untrimmed, since a colour font early in the list may cover what a later outline font is wanted for.
+    entry->second.reset(FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result));
+    return entry->second.get();
+  }
+
+  std::map<Face, FontSet> sorted_;
+  std::map<Location, std::unique_ptr<File>> files_;
+  std::map<std::pair<Face, char32_t>, File*> chosen_;
+};
+
 Fonts::Fonts() {
   for (const Font font : {Font::WenKai, Font::Sans}) {
     for (const bool bold : {false, true}) files_[{font, bold}] = std::make_unique<File>(locate({font, bold}));
@@ -85,6 +157,7 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   files_.clear();
+  others_.reset();
   TTF_Quit();
 }
 
@@ -92,7 +165,11 @@ Fonts::File& Fonts::fileFor(Face face, char32_t character) {
   File& own = *files_.at(face);
   if (own.has(character)) return own;
   File& other = *files_.at({face.font == Font::Sans ? Font::WenKai : Font::Sans, face.bold});
-  return other.has(character) ? other : own;
+  if (other.has(character)) return other;
+
+  if (!others_) others_ = std::make_unique<Others>();
+  File* another = others_->fileFor(face, character);
+  return another ? *another : own;
 }
 
 double Fonts::advance(Face face, char32_t character) {
