@@ -80,6 +80,14 @@ TEST(Fonts, EveryCharacterOfANameComesFromAFontThatHasIt) {
       EXPECT_NE(inkOf(fonts.glyph(face, character, 40)), box) << what;
       EXPECT_GT(fonts.advance(face, character), 0.2) << what;
     }
+    // Emoji come from the font of colour pictures, the only one with the newest: in the text's size, in their own
+    // colours, whatever the text's.
+    for (const char32_t emoji : {U'😀', U'🥰'}) {
+      const Fonts::Glyph& picture = fonts.glyph(face, emoji, 40);
+      EXPECT_TRUE(picture.coloured);
+      EXPECT_NEAR(picture.image.height(), 47, 3);
+      EXPECT_NEAR(fonts.advance(face, emoji), 1.25, 0.1);
+    }
   }
 }
 

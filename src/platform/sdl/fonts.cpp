@@ -20,6 +20,8 @@ constexpr std::size_t kGlyphBudget = 2 << 20;
 struct Location {
   std::string path;
   int index = 0;
+  /// The one size that a colour font of pictures holds, in pixels to the em; 0 for a font of outlines.
+  double fixedPixels = 0;
 
   auto operator<=>(const Location&) const = default;
 };
@@ -56,14 +58,24 @@ Location locate(Fonts::Face face) {
   throw std::runtime_error("the font " + family + " is not installed");
 }
 
-/// A font in which a glyph is an outline: a colour or bitmap font cannot be drawn at every size in a text's colour.
-bool isOutlined(FcPattern* font) {
+/// Outlines take a text's colour at every size; colour pictures, as emoji fonts hold them, come in one size and keep
+/// their own colours.
+enum class Kind { Outlines, Pictures, Other };
+
+Kind kindOf(FcPattern* font) {
   FcBool scalable = FcFalse;
   FcBool color = FcFalse;
+  double pixels = 0;
   FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
   FcPatternGetBool(font, FC_COLOR, 0, &color);
-  return scalable == FcTrue && color != FcTrue;
+  if (color != FcTrue) return scalable == FcTrue ? Kind::Outlines : Kind::Other;
+  return FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch && pixels > 0 ? Kind::Pictures
+                                                                                            : Kind::Other;
 }
+
+/// The pictographs that a keyboard offers as emoji, shown in colour where a font has them so: all of them then look
+/// alike, as they did where they were typed. A text keeps its colour in every other character that outlines can draw.
+bool isEmoji(char32_t character) { return character >= U'\U0001F000' && character <= U'\U0001FAFF'; }
 
 }  // namespace
 
@@ -73,6 +85,28 @@ class Fonts::File {
   explicit File(Location location) : location_(std::move(location)) {}
 
   bool has(char32_t character) { return TTF_GlyphIsProvided32(sized(steps_), character) != 0; }
+
+  double advance(char32_t character) {
+    int pixels = 0;
+    TTF_GlyphMetrics32(sized(kMeasuringPixels * kStepsPerPixel), character, nullptr, nullptr, nullptr, nullptr,
+                       &pixels);
+    return pixels / (pictures() ? location_.fixedPixels : kMeasuringPixels);
+  }
+
+  Glyph glyph(char32_t character, int steps) {
+    TTF_Font* font = sized(steps);
+    int leftmost = 0;
+    int highest = 0;
+    TTF_GlyphMetrics32(font, character, &leftmost, nullptr, nullptr, &highest, nullptr);
+    Glyph glyph{Image::of(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(leftmost, 0),
+                -std::max(TTF_FontAscent(font), highest)};
+    if (!pictures() || !glyph.image) return glyph;
+    // A picture comes in its one size and is scaled to the text's.
+    const double scale = steps / (kStepsPerPixel * location_.fixedPixels);
+    const auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    return {glyph.image.resized(std::max(scaled(glyph.image.width()), 1), std::max(scaled(glyph.image.height()), 1)),
+            scaled(glyph.left), scaled(glyph.top), true};
+  }
 
   TTF_Font* sized(int steps) {
     if (!font_) {
@@ -85,6 +119,8 @@ class Fonts::File {
   }
 
  private:
+  bool pictures() const { return location_.fixedPixels > 0; }
+
   Location location_;
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
   int steps_ = kMeasuringPixels * kStepsPerPixel;
@@ -98,7 +134,9 @@ class Fonts::Others {
   File* fileFor(Face face, char32_t character) {
     const auto [entry, isNew] = chosen_.try_emplace({face, character}, nullptr);
     if (!isNew) return entry->second;
-    const auto found = locate(face, character);
+    const Kind first = isEmoji(character) ? Kind::Pictures : Kind::Outlines;
+    auto found = locate(face, character, first);
+    if (!found) found = locate(face, character, first == Kind::Pictures ? Kind::Outlines : Kind::Pictures);
     if (!found) return nullptr;
     auto& file = files_[*found];
     if (!file) file = std::make_unique<File>(*found);
@@ -111,20 +149,22 @@ class Fonts::Others {
   }
 
  private:
-  std::optional<Location> locate(Face face, char32_t character) {
+  std::optional<Location> locate(Face face, char32_t character, Kind kind) {
     FcFontSet* fonts = sortedFor(face);
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
       FcCharSet* characters = nullptr;
       FcChar8* path = nullptr;
       int index = 0;
+      double fixedPixels = 0;
       FcPattern* font = fonts->fonts[i];
       if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
-          FcCharSetHasChar(characters, character) != FcTrue || !isOutlined(font) ||
+          FcCharSetHasChar(characters, character) != FcTrue || kindOf(font) != kind ||
           FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
         continue;
       }
       FcPatternGetInteger(font, FC_INDEX, 0, &index);
-      return Location{reinterpret_cast<const char*>(path), index};
+      FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &fixedPixels);
+      return Location{reinterpret_cast<const char*>(path), index, kind == Kind::Pictures ? fixedPixels : 0};
     }
     return std::nullopt;
   }
@@ -138,7 +178,7 @@ class Fonts::Others {
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultMatch;
-    // Untrimmed, since a colour font early in the list may cover what a later outline font is wanted for.
+    // Untrimmed, since a font of pictures early in the list may cover what a later one of outlines is wanted for.
     entry->second.reset(FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result));
     return entry->second.get();
   }
@@ -175,10 +215,7 @@ Fonts::File& Fonts::fileFor(Face face, char32_t character) {
 double Fonts::advance(Face face, char32_t character) {
   const auto [entry, isNew] = advances_.try_emplace({face, character});
   if (isNew) {
-    int pixels = 0;
-    TTF_Font* font = fileFor(face, character).sized(kMeasuringPixels * kStepsPerPixel);
-    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
-    entry->second = static_cast<double>(pixels) / kMeasuringPixels;
+    entry->second = fileFor(face, character).advance(character);
   }
   return entry->second;
 }
@@ -191,12 +228,7 @@ const Fonts::Glyph& Fonts::glyph(Face face, char32_t character, double pixelSize
   const int steps = std::max(static_cast<int>(std::lround(pixelSize * kStepsPerPixel)), kStepsPerPixel);
   const auto [entry, isNew] = glyphs_.try_emplace({face, character, steps});
   if (isNew) {
-    TTF_Font* font = fileFor(face, character).sized(steps);
-    int leftmost = 0;
-    int highest = 0;
-    TTF_GlyphMetrics32(font, character, &leftmost, nullptr, nullptr, &highest, nullptr);
-    entry->second = {Image::of(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(leftmost, 0),
-                     -std::max(TTF_FontAscent(font), highest)};
+    entry->second = fileFor(face, character).glyph(character, steps);
     glyphBytes_ += entry->second.image.byteSize();
   }
   return entry->second;

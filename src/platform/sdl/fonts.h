@@ -26,6 +26,8 @@ class Fonts {
     /// From the pen on the baseline to the image's top left corner.
     int left = 0;
     int top = 0;
+    /// A picture in its own colours, not the text's: an emoji that only a colour font has.
+    bool coloured = false;
   };
 
   /// Throws when a typeface is not installed.

@@ -165,14 +165,16 @@ void fill(Image& target, const Rect& pixels, Color color) {
   SDL_FillRect(target.surface(), &area, 0xFF000000 | color);
 }
 
-void stamp(Image& target, const Fonts::Glyph& glyph, Point pen, Color color) {
+/// In `color`, or in the glyph's own colours where it has them.
+void stamp(Image& target, const Fonts::Glyph& glyph, Point pen, Color color, bool ownColours = false) {
   if (!glyph.image) return;
   const int left = static_cast<int>(std::lround(pen.x)) + glyph.left;
   const int top = static_cast<int>(std::lround(pen.y)) + glyph.top;
   for (int y = 0; y < glyph.image.height(); ++y) {
     int x = left;
     for (const std::uint32_t pixel : glyph.image.row(y)) {
-      if (const unsigned alpha = pixel >> 24; alpha > 0) target.blend(x, top + y, color, alpha);
+      if (const unsigned alpha = pixel >> 24; alpha > 0)
+        target.blend(x, top + y, ownColours ? pixel & 0xFFFFFF : color, alpha);
       ++x;
     }
   }
@@ -269,8 +271,9 @@ void drawText(const DrawCommand::Text& text, const TextLayout& layout, const Mat
       }
     });
   }
-  eachGlyph(
-      [&](const Letter& letter, const Fonts::Glyph& glyph, Point pen) { stamp(target, glyph, pen, letter.color); });
+  eachGlyph([&](const Letter& letter, const Fonts::Glyph& glyph, Point pen) {
+    stamp(target, glyph, pen, letter.color, glyph.coloured);
+  });
   if (text.editing) drawEditing(text, layout, toPixels, target);
 }
 
