@@ -107,6 +107,10 @@ TEST(TextLayout, HebrewAndArabicReadFromRightToLeftAndArabicLettersJoin) {
                                  letters[10].character, letters[11].character};
   EXPECT_EQ(joined, U"ﻣﺮﺣﺒﺎ");
   EXPECT_EQ(letters[3].character, U'ש') << "Hebrew has no joined forms";
+
+  const auto peace = layOut({markup::parse("سلام"), {.size = 10}}, {0, 0, 300, 40}, fonts).letters;
+  EXPECT_EQ(peace.at(2).character, U'ﻼ') << "lam and alef make one letter";
+  EXPECT_EQ(peace.at(1).advance, 0) << "and the lam takes no room of its own";
 }
 
 TEST(Screen, LetterboxesTheStage) {
