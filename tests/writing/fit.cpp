@@ -33,7 +33,7 @@ std::optional<std::string> overflow(const TextField& field, const std::string& h
 
 void Fit::check(const TextField& field, const std::string& html, const std::string& where) {
   ASSERT_TRUE(field) << where;
-  if (const auto why = overflow(field, html, fonts_)) failures_[html] = where + " " + *why;
+  if (const auto why = overflow(field, html, fonts_)) failures_[{field.path(), html}] = where + " " + *why;
 }
 
 void Fit::checkPlain(const TextField& field, const std::string& text, const std::string& where) {
@@ -53,7 +53,7 @@ void Fit::checkShown(const Clip& part, const std::string& where) {
 }
 
 void Fit::TearDown() {
-  for (const auto& [html, why] : failures_) ADD_FAILURE() << why << ":\n  " << html;
+  for (const auto& [shown, why] : failures_) ADD_FAILURE() << why << ":\n  " << shown.second;
 }
 
 }  // namespace merrowin::writing

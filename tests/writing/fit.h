@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/text_layout.h"
 #include "stage/clip.h"
@@ -32,7 +33,8 @@ class Fit : public testing::Test {
 
   Player player;
   sdl::Fonts fonts_;
-  std::map<std::string, std::string> failures_;
+  /// By the field and the text, so that a text shown in many places is told once for each field.
+  std::map<std::pair<std::string, std::string>, std::string> failures_;
 };
 
 }  // namespace merrowin::writing

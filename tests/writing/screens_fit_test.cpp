@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "item/item.h"
 #include "juqing/line.h"
 #include "juqing/plot.h"
 #include "miti/miti.h"
@@ -249,6 +250,22 @@ TEST_F(Fit, EveryClueDocumentStaysInItsBox) {
     if (!openers.front()) openers.front() = document.area();
     for (const Clip& opener : openers) read(opener);
   }
+}
+
+TEST_F(Fit, TheCardTableHoldsTheLargestBalance) {
+  // The card reader beside the table shows five digits, so no game lets the balance grow past them.
+  constexpr int kLargestBalance = 99'999;
+  player.explore({.room = 52, .cam = 4});
+  Main::item(items::kBankCard).re = kLargestBalance;
+  Main::room().turn();
+  checkShown(Main::miti(26).area(), "the card table");
+  const Clip table = Main::miti(26).area();
+  player.click(table["b_newGame"]);
+  player.waitUntil([&] { return Player::shown(table["b_end"]) || Player::shown(table["b_newGame"]); });
+  checkShown(table, "the card table during a hand");
+  if (Player::shown(table["b_end"])) player.click(table["b_end"]);
+  player.waitUntil([&] { return Player::shown(table["b_newGame"]); });
+  checkShown(table, "the card table after a hand");
 }
 
 }  // namespace
