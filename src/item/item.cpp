@@ -61,10 +61,17 @@ int Item::addUnits(int receiver, bool atPlace) {
 
 bool Item::gt(int receiver, bool announce) { return give(receiver, announce, false); }
 
+bool Item::hasRoom(int receiver, const Item* leaving) const {
+  const Wpl::Bag& bag = Wpl::rw_get.at(chooseReceiver(receiver));
+  if (hasRoomFor(*this, bag)) return true;
+  // An item that is used for the last time is taken out of the shown bag, and leaves its cell free.
+  return leaving && !leaving->counted() && leaving->chance == LastUse && &bag == &Wpl::get() &&
+         Wpl::f_get(leaving->index);
+}
+
 bool Item::give(int receiver, bool announce, bool atPlace) {
-  if (!hasRoomFor(*this, Wpl::rw_get.at(chooseReceiver(receiver)))) {
-    Wpl::sub_now_item();
-    items::report(items::kBagFull, "lock");
+  if (!hasRoom(receiver)) {
+    items::refuseForFullBag();
     return false;
   }
   const int who = get_init(receiver);

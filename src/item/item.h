@@ -133,6 +133,8 @@ class Item {
   /// Gives the item to a character of the party; for -1 or anyone else, to its last receiver or the viewpoint
   /// character. A full bag refuses it: the player is told, nothing changes and the answer is false.
   bool gt(int receiver = -1, bool announce = true);
+  /// Whether `gt` would find room for it, once `leaving`, if named, has been used up and has left the shown bag.
+  bool hasRoom(int receiver = -1, const Item* leaving = nullptr) const;
   /// Marks it as taken, and answers who has it.
   int get_init(int receiver = -1);
   /// The pick-up test of one release.

@@ -65,6 +65,9 @@ constexpr std::size_t kFirstRanks = 7;
 /// Each stamina as the last charge left it. While it still has that value it shows with one decimal.
 std::array<std::optional<double>, cast::kCount> charged;
 
+/// A charge's result, always with one decimal.
+std::string oneDecimal(double stamina) { return text::number(stamina) + (stamina == std::floor(stamina) ? ".0" : ""); }
+
 int entryOf(const std::vector<int>& list, int character) {
   return character >= 0 && character < std::ssize(list) ? list[character] : 0;
 }
@@ -170,8 +173,24 @@ int Plot::f_tired() {
 
 std::string Plot::powerText(int character) {
   const double stamina = power.at(character);
-  const bool padded = charged[character] == stamina && stamina == std::floor(stamina);
-  return text::number(stamina) + (padded ? ".0" : "");
+  return charged[character] == stamina ? oneDecimal(stamina) : text::number(stamina);
+}
+
+Value Plot::savedPower(int character) {
+  const double stamina = power.at(character);
+  return charged[character] == stamina ? Value(oneDecimal(stamina)) : Value(stamina);
+}
+
+void Plot::restorePower(int character, const Value& saved) {
+  power.at(character) = saved.number();
+  charged.at(character) = saved.isText() ? std::optional(saved.number()) : std::nullopt;
+}
+
+Shape Plot::savedPowerShape(double least, double most) {
+  const Shape number = Shape::number(least, most);
+  return number | Shape::text().where([number](const Value& saved) {
+    return number.fits(saved.number()) && oneDecimal(saved.number()) == saved.text();
+  });
 }
 
 std::string Plot::show_powerLevel(int character, int style) {

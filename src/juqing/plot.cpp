@@ -1,6 +1,7 @@
 #include "juqing/plot.h"
 
 #include <iterator>
+#include <utility>
 
 #include "item/item.h"
 #include "item/wpl.h"
@@ -76,6 +77,14 @@ void Plot::beginScene(int scene) {
   index = scene;
   ++done.at(scene);
   build(scene);
+}
+
+Entries Plot::rehearse(int scene) {
+  Entries running = std::exchange(note, {});
+  ++done.at(scene);
+  build(scene);
+  --done.at(scene);
+  return std::exchange(note, std::move(running));
 }
 
 void Plot::write(Entries entries) { std::ranges::move(entries, std::back_inserter(note)); }

@@ -73,6 +73,9 @@ class Plot {
   void end();
   /// Fast-forward stops here.
   bool atChoice() const;
+  /// The entries that the scene would be written with if it started now, without starting it. For reading the
+  /// writing through; what a builder sets in passing stays set.
+  Entries rehearse(int scene);
 
   // The engine.
 
@@ -143,6 +146,12 @@ class Plot {
   static int f_tired();
   /// The stamina as it is shown: "50" as given, "35.0" once a charge has worn it down.
   static std::string powerText(int character);
+  /// The stamina as a save keeps it: the number, or while a charge's result stands its one-decimal text ("49.0"), which
+  /// a number alone cannot tell from a "49" that was given.
+  static Value savedPower(int character);
+  static void restorePower(int character, const Value& saved);
+  /// What `savedPower` may give for a stamina from `least` to `most`.
+  static Shape savedPowerShape(double least, double most);
   /// The stamina letter as coloured markup; style 1 puts it between 【 and 】.
   static std::string show_powerLevel(int character, int style = 1);
   /// Changes the outfits in the game and in the settings; -1 leaves a value as it is.

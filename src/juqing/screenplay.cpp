@@ -19,9 +19,9 @@ Entry say(int speaker, std::string text, std::string shownName) {
   return Dialogue{speaker, std::move(text), std::move(shownName)};
 }
 Entry tell(std::string text) { return Narration{std::move(text)}; }
-Entry dots(int lines) {
-  std::string text = ".";
-  for (int line = 1; line < lines; ++line) text += "\n.";
+Entry dots(int length) {
+  std::string text;
+  for (int pair = 0; pair < length; ++pair) text += "……";
   return tell(std::move(text));
 }
 Entry hold() { return Pause{}; }

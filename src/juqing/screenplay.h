@@ -32,8 +32,8 @@ Entry aside(std::string text);
 Entry say(int speaker, std::string text, std::string shownName = "");
 /// A narration in the message line; it may hold markup.
 Entry tell(std::string text);
-/// A narration of one dot on each of so many lines: time passing.
-Entry dots(int lines);
+/// A narration of time passing: a pause in ellipses, the longer the more of them, all on one line.
+Entry dots(int length);
 /// Waits for a click and leaves both lines as they are.
 Entry hold();
 

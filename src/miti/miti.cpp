@@ -1,5 +1,7 @@
 #include "miti/miti.h"
 
+#include "item/feedback.h"
+#include "item/ids.h"
 #include "item/item.h"
 #include "item/wpl.h"
 #include "shell/main_screen.h"
@@ -92,6 +94,21 @@ void Miti::openPassage(int door) {
 }
 
 Item* Miti::heldItem() { return Wpl::selected(); }
+
+bool Miti::trade(int old) {
+  const Item* offered = heldItem();
+  if (old == items::kNone) {
+    if (offered) Wpl::subItem(offered->index);
+    return true;
+  }
+  Item& back = Main::item(old);
+  if (offered && !back.hasRoom(-1, offered)) {
+    items::refuseForFullBag();
+    return false;
+  }
+  if (offered) Wpl::subItem(offered->index);
+  return back.gt();
+}
 
 bool Miti::holding(int item) { return Wpl::now_item == item; }
 

@@ -117,6 +117,10 @@ class Miti {
   static void openPassage(int door);
   /// The item in the player's hand, or null.
   static Item* heldItem();
+  /// Puts the item in the player's hand into a place that holds `old`: the one is used up and the other given back.
+  /// Either may be `items::kNone`, for empty hands or an empty place. When the old one would find no room even with
+  /// the held one gone, the player is told and nothing changes. Answers whether the place may now hold what was held.
+  static bool trade(int old);
   static bool holding(int item);
 };
 

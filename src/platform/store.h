@@ -26,7 +26,7 @@ class Store {
   /// True when the record's file exists but could not be read (it then reads as empty) or was marked, and the
   /// record has not been written since. Its file is kept under another name before it is written over.
   virtual bool damaged(const std::string& name) = 0;
-  /// For a record that reads well but whose content makes no sense.
+  /// For a record that reads well but whose content makes no sense, or whose file must outlast the next write.
   virtual void markDamaged(const std::string& name) = 0;
 };
 

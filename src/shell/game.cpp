@@ -46,9 +46,15 @@ void releaseOnTitle(Point at) {
   Game::show(Game::Notice);
 }
 
-/// Nobody gets past the notice on a machine that cannot keep their game.
+/// Nobody gets past the notice on a machine that cannot keep their game, and the notice says why.
 void releaseOnNotice(Point at) {
-  if (Main::MC.find("ok").hitBox(at) && platform().store.flush(SL::settingsName())) Main::MC.play();
+  if (!Main::MC.find("ok").hitBox(at)) return;
+  const TextField why = Main::MC.field("tips.tt");
+  if (!platform().store.flush(SL::settingsName())) {
+    return why.setText("无法写入存档：" + std::string(SL::kUnwritable) + "。腾出空间或改好权限后，请再点“我知道了”。");
+  }
+  why.clear();
+  Main::MC.play();
 }
 
 void fillNotice(const Clip& tips) {

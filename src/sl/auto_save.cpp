@@ -23,8 +23,15 @@ SaveBanner::SaveBanner(std::string_view caption) : caption_(caption) {
   keep(Timer::every(kTickMs, [this] { tick(); }));
 }
 
+void SaveBanner::save(const std::string& record) {
+  if (saved_games::saveUnasked(record)) return;
+  // The game is in the record and plays on; the store writes it as soon as the disk lets it.
+  unwritten_ = true;
+  Main::say("进度没能存进磁盘：" + std::string(SL::kUnwritable) + "。游戏会继续尝试保存。");
+}
+
 void SaveBanner::tick() {
-  if (!Main::begin) return dismiss();
+  if (!Main::begin || unwritten_) return dismiss();
   if (!clip_) {
     clip_ = keep(Game::MC.add("ui/saves/banner", std::string(caption_)));
     clip_.gotoAndStop(caption_);
@@ -36,13 +43,13 @@ void SaveBanner::tick() {
   if (t_ == kLastTick) dismiss();
 }
 
-AutoSave::AutoSave() : SaveBanner("autosave") { saved_games::saveSoon(SL::slotName(SL::kAutosaveSlot)); }
+AutoSave::AutoSave() : SaveBanner("autosave") { save(SL::slotName(SL::kAutosaveSlot)); }
 
 void AutoSave::start() { Main::cast().spawn<AutoSave>(); }
 
 FlowChartSave::FlowChartSave() : SaveBanner("chapterStart") {
   if (Line::index == Line::kPrologue) return;
-  saved_games::saveSoon(SL::chapterStartName((Line::index - 1) * SL::kChaptersPerRoute + Line::part));
+  save(SL::chapterStartName((Line::index - 1) * SL::kChaptersPerRoute + Line::part));
 }
 
 void FlowChartSave::start() { Main::cast().spawn<FlowChartSave>(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "stage/actor.h"
@@ -12,12 +13,16 @@ class SaveBanner : public Actor {
   /// `caption` labels a frame of the banner's art.
   explicit SaveBanner(std::string_view caption);
 
+  /// Saves into the record. When the disk refuses, the message line says so in place of the banner.
+  void save(const std::string& record);
+
  private:
   void tick();
 
   std::string_view caption_;
   Clip clip_;
   int t_ = 0;
+  bool unwritten_ = false;
 };
 
 /// Writes the game in progress into the first slot, without asking.

@@ -210,12 +210,24 @@ Shape byRankedCharacter(Shape entry) {
   return Shape::list(kFewestRanks, cast::kCount, std::move(entry));
 }
 
-/// Stamina or headache, as far as the list of ranks goes.
-SaveKey gauge(std::string_view name, std::vector<double>& levels) {
+/// Stamina or headache by character, as far as the list of ranks goes.
+SaveKey gauge(std::string_view name, const std::vector<double>& levels, auto read, Shape entry, auto restore) {
   return {name,
-          [&levels] { return Value::listOf(std::span(levels).first(std::min(levels.size(), Plot::ranks.size()))); },
-          byRankedCharacter(amount()),
-          [&levels](const Value& list) { std::ranges::transform(list.list(), levels.begin(), &Value::number); }};
+          [&levels, read] {
+            Value list = Value::emptyList();
+            for (int c = 0; c < std::min(std::ssize(levels), std::ssize(Plot::ranks)); ++c) list.push(read(c));
+            return list;
+          },
+          byRankedCharacter(std::move(entry)),
+          [restore](const Value& list) {
+            for (int c = 0; c < list.size(); ++c) restore(c, list[c]);
+          }};
+}
+
+SaveKey gauge(std::string_view name, std::vector<double>& levels) {
+  return gauge(
+      name, levels, [&levels](int c) { return Value(levels.at(c)); }, amount(),
+      [&levels](int c, const Value& level) { levels.at(c) = level.number(); });
 }
 
 Keys party() {
@@ -223,7 +235,8 @@ Keys party() {
   return {
       plain("rest", Plot::rest, count()),
       plain("dj", Plot::dj, count()),
-      gauge("power", Plot::power),
+      gauge("power", Plot::power, Plot::savedPower, Plot::savedPowerShape(-kLargestCount, kLargestCount),
+            Plot::restorePower),
       gauge("pain", Plot::pain),
       // Replaced as a whole, so that whoever joined after the save has left again.
       plain("plot_ranks", Plot::ranks, byRankedCharacter(Shape::integer(Plot::kAbsent, Plot::kGone))),

@@ -63,7 +63,10 @@ void SaveScreen::showPage(SL::Mode page) {
   }
   const std::vector<bool> sound = saved_games::survey(records);
   slots_.clear();
-  for (int i = 0; i < std::ssize(records); ++i) showSlot(slots_.emplace_back(Slot{first + i, records[i], sound[i]}));
+  for (int i = 0; i < std::ssize(records); ++i) {
+    const bool damaged = !sound[i] && platform().store.damaged(records[i]);
+    showSlot(slots_.emplace_back(Slot{first + i, records[i], sound[i], damaged}));
+  }
   clip_["pagePrev"].setVisible(chapters);
 }
 
@@ -74,8 +77,14 @@ void SaveScreen::showSlot(const Slot& slot) const {
   card.gotoAndStop(slot.holdsGame ? "saved" : "empty");
   const Record& record = platform().store.read(slot.record);
   const std::string_view ease = record["mode"] == Value(Game::kEasy) ? "【简】" : "";
-  card.field("m").setHtml(slot.holdsGame ? std::string(Room::tt.at(record["room"].integer())).append(ease) : "Local:");
-  card.field("d").setText(slot.holdsGame ? record["b_d"].text() : "Date:");
+  if (slot.damaged) {
+    card.field("m").setText("档案已损坏");
+    card.field("d").setText("原文件已另行保留");
+  } else {
+    card.field("m").setHtml(slot.holdsGame ? std::string(Room::tt.at(record["room"].integer())).append(ease)
+                                           : "Local:");
+    card.field("d").setText(slot.holdsGame ? record["b_d"].text() : "Date:");
+  }
   card.field("line").setText(slot.holdsGame ? kRouteLetters.at(record["line_index"].integer()) : "");
 }
 
@@ -109,21 +118,24 @@ void SaveScreen::pick(const Slot& slot) {
   select_ = slot;
   if (page_ != SL::Save && !slot.holdsGame) {
     Main::t_t = true;
-    return say("\n\n该位置无档案");
+    return say(slot.damaged ? "\n\n档案" + std::to_string(slot.number) + "已损坏，无法读取" : "\n\n该位置无档案");
   }
   box().gotoAndStop(Question);
   box().field("tt").setText(question(page_, slot.number, slot.holdsGame));
 }
 
-/// When the disk refuses, the question stays, so that the player can try again or say no.
+/// When the disk refuses, the question stays, so that the player can try again or say no, and the line below it
+/// says why.
 void SaveScreen::answer(Point at) {
   if (box()["no"].hitBox(at)) return box().gotoAndStop(NoBox);
   if (!box()["yes"].hitBox(at)) return;
+  if (page_ == SL::Save ? !saved_games::saveNow(select_.record) : !platform().store.flush(select_.record)) {
+    return say("无法写入档案" + std::to_string(select_.number) + "：" + std::string(SL::kUnwritable) + "。");
+  }
   if (page_ == SL::Save) {
-    if (!saved_games::saveNow(select_.record)) return;
     box().gotoAndStop(NoBox);
     showPage(page_);
-  } else if (platform().store.flush(select_.record)) {
+  } else {
     saved_games::load(select_.record);
     close();
   }

@@ -19,6 +19,8 @@ class SaveScreen final : public Actor {
     int number = 0;
     std::string record;
     bool holdsGame = false;
+    /// Its file could not be read or made no sense, and is kept under another name when the slot is saved into.
+    bool damaged = false;
   };
 
   void showPage(SL::Mode page);

@@ -75,10 +75,11 @@ bool saveNow(const std::string& name) {
   return written;
 }
 
-void saveSoon(const std::string& name) {
+bool saveUnasked(const std::string& name) {
   Record record = withGame(name);
   platform().store.edit(name) = std::move(record);
   confirmByEar();
+  return platform().store.flush(name);
 }
 
 void load(const std::string& name) {

@@ -13,8 +13,9 @@ std::vector<bool> survey(const std::vector<std::string>& names);
 /// Saves the game in progress, and answers whether it reached the disk. If not, the record keeps its old game.
 bool saveNow(const std::string& name);
 
-/// Saves the game in progress. The store writes it by the end of the frame, and keeps trying if it cannot.
-void saveSoon(const std::string& name);
+/// Saves the game in progress without asking, and writes it at once. Answers whether it reached the disk; if not, the
+/// record holds the game all the same, and the store keeps trying to write it.
+bool saveUnasked(const std::string& name);
 
 /// Loads a record that `survey` found sound behind a curtain: into the game in progress, or else into a new one.
 void load(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "core/diagnostic.h"
 #include "core/shape.h"
+#include "core/text.h"
 #include "juqing/plot.h"
 #include "miti/greeter.h"
 #include "miti/latin_squares.h"
@@ -85,30 +86,72 @@ void storeDefaults() {
   for (const Key& key : resetKeys()) SL::editS0().set(key.name, key.initial);
 }
 
-void clearSavedGames() {
+/// The slot and chapter-start records that hold anything, a file that cannot be read included.
+std::vector<std::string> recordsOfGames() {
   Store& store = platform().store;
-  const auto clear = [&store](const std::string& name) {
-    if (!store.read(name).empty() || store.damaged(name)) store.edit(name).clear();
+  std::vector<std::string> held;
+  const auto note = [&](const std::string& name) {
+    if (!store.read(name).empty() || store.damaged(name)) held.push_back(name);
   };
-  for (int slot = 1; slot <= SL::kSlots; ++slot) clear(SL::slotName(slot));
-  for (int index = 0; index < SL::kChapterStarts; ++index) clear(SL::chapterStartName(index));
+  for (int slot = 1; slot <= SL::kSlots; ++slot) note(SL::slotName(slot));
+  for (int index = 0; index < SL::kChapterStarts; ++index) note(SL::chapterStartName(index));
+  return held;
 }
 
-/// Gives each key that makes no sense its default, and keeps the file as it was found.
-void repair(const std::vector<Key>& keys) {
+/// The games of another version are cleared, but no file is lost: each is kept under another name, as a damaged one
+/// is, and the store says where.
+void putAsideSavedGames() {
+  const std::vector<std::string> held = recordsOfGames();
+  if (held.empty()) return;
+  warning("the settings are of version " + text::number(SL::s0()["verson"].number()) + ", not " +
+          text::number(Game::verson) + ": its saved games are cleared, and each file is kept beside the others");
+  Store& store = platform().store;
+  for (const std::string& name : held) {
+    store.markDamaged(name);
+    store.edit(name).clear();
+  }
+}
+
+/// Gives each key that makes no sense its default. Answers the keys that did not fit.
+std::vector<std::string> fallBack(const std::vector<Key>& keys) {
+  std::vector<std::string> wrong;
   for (const Key& key : keys) {
     if (key.shape.fits(SL::s0()[key.name])) continue;
-    warning(std::string("the setting ") + key.name + " is damaged and falls back to its default");
-    platform().store.markDamaged(SL::settingsName());
+    wrong.emplace_back(key.name);
     if (key.initial.isNone()) {
       SL::editS0().erase(key.name);
     } else {
       SL::editS0().set(key.name, key.initial);
     }
   }
+  return wrong;
+}
+
+/// `fallBack`, key by key aloud, and keeps the file as it was found.
+void repair(const std::vector<Key>& keys) {
+  for (const std::string& key : fallBack(keys)) {
+    warning("the setting " + key + " is damaged and falls back to its default");
+    platform().store.markDamaged(SL::settingsName());
+  }
 }
 
 void stampVersion() { SL::editS0().set("verson", Game::verson); }
+
+/// Damage is not another version: what is left of the settings is kept, the rest falls back to its defaults, and no
+/// saved game is cleared. Stamping keeps a later start from taking them for another version.
+void takeForDamage(bool readable) {
+  if (!readable) {
+    warning("the settings could not be read; going on with the defaults");
+  } else {
+    warning(
+        "the settings have no version, yet saved games exist; taken for damage, the settings fall back to their "
+        "defaults and every saved game is kept");
+    if (!SL::s0().empty()) platform().store.markDamaged(SL::settingsName());
+  }
+  fallBack(keptKeys());
+  fallBack(resetKeys());
+  stampVersion();
+}
 
 }  // namespace
 
@@ -119,20 +162,16 @@ Record& SL::editS0() { return platform().store.edit(settingsName()); }
 bool SL::versionStamped() { return s0()["verson"] == Value(Game::verson); }
 
 void SL::s0_init() {
-  // Damage is not another version. Stamping it keeps a later start from taking it for one and clearing the saves.
-  if (s0().empty() && platform().store.damaged(settingsName())) {
-    warning("the settings could not be read; going on with the defaults");
-    storeDefaults();
-    stampVersion();
-    return;
-  }
-  if (s0().has("verson")) repair({{"verson", Game::verson, Shape::number(0, kLargestCount)}});
+  const bool readable = !s0().empty() || !platform().store.damaged(settingsName());
+  if (readable && s0().has("verson")) repair({{"verson", Game::verson, Shape::number(0, kLargestCount)}});
+  // Only a first start, or a start before the first game, has neither a version nor a saved game.
+  if (!readable || (!s0().has("verson") && !recordsOfGames().empty())) return takeForDamage(readable);
   repair(keptKeys());
   if (versionStamped()) {
     repair(resetKeys());
   } else {
     storeDefaults();
-    clearSavedGames();
+    putAsideSavedGames();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/record.h"
 #include "sl/settings.h"
@@ -14,6 +15,8 @@ class SL {
   static constexpr int kAutosaveSlot = 1;
   static constexpr int kChapterStarts = 30;
   static constexpr int kChaptersPerRoute = 5;
+  /// Why a record did not reach the disk, as the player is told.
+  static constexpr std::string_view kUnwritable = "磁盘已满，或存档文件夹只读";
 
   /// The pages of the save/load screen.
   enum Mode { Save = 1, Load = 2, ChapterStarts = 3 };
@@ -33,8 +36,9 @@ class SL {
   static const Record& s0();
   static Record& editS0();
 
-  /// Once at each start. Settings of another version, or none, are reset and every saved game is cleared; damaged
-  /// ones fall back to their defaults and cost no saved game.
+  /// Once at each start. Settings of another version, or none on a first start, are reset and every saved game is
+  /// cleared, its file kept under another name. Damaged settings, and settings without a version beside saved games,
+  /// fall back to their defaults and cost no saved game.
   static void s0_init();
   /// At each game's set-up: sizes the scene counters for a new version, and stamps the version.
   static void s0_init_2();

@@ -49,7 +49,7 @@ TEST_F(Catalogue, EachBadgeShowsItsOwnFigureAndTheMansionsRunThroughTheElements)
       EXPECT_EQ(item(badge).mark, elements[(badge - kFirstBadge) % 7]);
     }
   }
-  EXPECT_EQ(item(48).info[1], "一枚七角形徽章，上面刻有“鸦”的图案");
+  EXPECT_EQ(item(48).info[1], "一枚七角形徽章，上面刻有“鸦”的图案。");
 }
 
 TEST_F(Catalogue, TheScoresDigitsAreTheClocksPositionsInAMirror) {
@@ -128,7 +128,7 @@ TEST_F(Inspected, BacksAndFacesShowWhatThisGameDrew) {
 
 TEST_F(Inspected, TheShardGivesTheRingsNumbersOnlyAfterItsScene) {
   carry({kMirrorShard});
-  item(kGoldRing).re = {10, 10, 10};
+  item(kGoldRing).re = {8, 10, 3};
   player.inspect(kMirrorShard);
   clickPicture();
   EXPECT_EQ(player.read("ck.mc.mc.t"), "");
@@ -138,7 +138,8 @@ TEST_F(Inspected, TheShardGivesTheRingsNumbersOnlyAfterItsScene) {
   clickPicture();
   clickPicture();
   player.snapshot("shard");
-  EXPECT_EQ(player.read("ck.mc.mc.t"), "101010");
+  // Run together, a 10 would make "8103" readable as 8, 1, 0, 3 or 81, 0, 3.
+  EXPECT_EQ(player.read("ck.mc.mc.t"), "8-10-3");
   EXPECT_EQ(item(kMirrorShard).re, true);
 }
 

@@ -143,9 +143,9 @@ class Bench : public Using {
 
 TEST_F(Bench, ItNamesWhatIsMissing) {
   stock({kAceticAnhydride});
-  EXPECT_EQ(compound(1, 1), "缺少【水杨酸】【浓硫酸】");
-  EXPECT_EQ(compound(1, 2), "缺少【浓硫酸】【清水】");
-  EXPECT_EQ(compound(2, 2), "缺少【绿色药剂】");
+  EXPECT_EQ(compound(1, 1), "缺少【水杨酸】【浓硫酸】。");
+  EXPECT_EQ(compound(1, 2), "缺少【浓硫酸】【清水】。");
+  EXPECT_EQ(compound(2, 2), "缺少【绿色药剂】。");
   EXPECT_THAT(bag(), ElementsAre(kAceticAnhydride));
 }
 
@@ -158,7 +158,7 @@ TEST_F(Bench, ItMakesAcidsInTheBeakerAndPillsFromTheReagents) {
   }
   compound(1, 1);
   EXPECT_THAT(bag(), ElementsAre(kBeaker, kSalicylicAcid, kPainkiller));
-  EXPECT_EQ(compound(1, 1), "缺少【水杨酸】");
+  EXPECT_EQ(compound(1, 1), "缺少【水杨酸】。");
 }
 
 }  // namespace

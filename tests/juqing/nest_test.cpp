@@ -150,6 +150,24 @@ TEST_F(Warehouse, TheGirlMayBeLeftAloneFromTheSecondLookOn) {
   EXPECT_TRUE(Room::at(203, 1));
 }
 
+TEST_F(Warehouse, TheGirlsCellShowsTheStickWithoutTakingItForHer) {
+  aloneIn(203, 1);
+  player.clickAt({300, 490});
+  std::vector<std::string> told;
+  while (Plot::now_plot == Plot::kWarehouse) {
+    if (const std::string line = player.message(); !line.empty() && (told.empty() || told.back() != line))
+      told.push_back(line);
+    player.clickAt({300, 490});
+  }
+  EXPECT_THAT(told, testing::Contains(testing::HasSubstr("木棍")));
+  // Whatever the lines say of the stick, it is still for the player to pick up.
+  EXPECT_THAT(told, testing::Each(testing::Not(testing::HasSubstr("捡上"))));
+  EXPECT_FALSE(Main::item(items::kStick).taken());
+  player.waitUntil([] { return Main::zt == Main::Exploring; });
+  player.click("mc.r.mc1");
+  EXPECT_TRUE(Main::item(items::kStick).taken());
+}
+
 TEST_F(Warehouse, ThreeSilverKeysBringTheBossWhoLocksTheMainDoor) {
   aloneIn(205, 1);
   have({items::kSilverRing});

@@ -78,6 +78,22 @@ TEST_F(Card, OpensFromTheShownBagsFaceAndPreviewsOutfits) {
   EXPECT_EQ(Main::zt, Main::Exploring);
 }
 
+TEST(CardOfASavedGame, ShowsAWornDownStaminaWithItsDecimalAfterALoadToo) {
+  Player player;
+  player.explore({.route = 3, .room = 201, .cam = 3});
+  for (int i = 0; i < 10; ++i) Plot::f_change();
+  Plot::power[Daming] = 47;
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    if (loaded) player.saveRestartAndLoad();
+    for (const auto& [character, shown] : {std::pair{Lead, "体力：49.0%"}, {Daming, "体力：47%"}}) {
+      Main::cast().spawn<RenWuJianJie>(character);
+      EXPECT_THAT(player.read("/mc.card.t_info"), HasSubstr(shown));
+      player.click("/mc.card.t_info");
+    }
+  }
+}
+
 TEST_F(Card, ShowsATrackedHeadache) {
   for (const auto& [pain, shown] : {std::pair{100, "晕眩：100%\n"}, {104, "晕眩：100%+\n"}}) {
     Plot::pain[Linglong] = pain;

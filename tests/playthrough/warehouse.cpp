@@ -12,6 +12,8 @@
 namespace merrowin {
 namespace {
 
+constexpr const char* kDigits = "0123456789";
+
 int degreesOf(const Clip& clip) { return (static_cast<int>(clip.rotation()) + 360) % 360; }
 
 }  // namespace
@@ -160,12 +162,15 @@ void Walkthrough::readTheKeyNumbers() {
   player_.wait(500);
   act("ck.mc");
   player_.snapshot("shard");
+  // As a player reads it: a number is a run of digits, and anything else parts them.
   const std::string written = player_.read("ck.mc.mc.t");
-  for (std::size_t at = written.find_first_of("123456789"); at != std::string::npos;
-       at = written.find_first_of("123456789", at + 1)) {
-    keyNumbers_.push_back(written.substr(at, 2) == "10" ? 10 : written[at] - '0');
+  for (std::size_t at = written.find_first_of(kDigits); at != std::string::npos;) {
+    const std::size_t end = written.find_first_not_of(kDigits, at);
+    keyNumbers_.push_back(std::stoi(written.substr(at, end - at)));
+    at = written.find_first_of(kDigits, end);
   }
   ASSERT_EQ(keyNumbers_.size(), 3) << written;
+  for (const int number : keyNumbers_) ASSERT_TRUE(number >= 1 && number <= 10) << written;
   act("ck.back");
   cross(3, 324);
   cross(3, 315);

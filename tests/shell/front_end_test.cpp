@@ -46,10 +46,13 @@ TEST(Notice, StaysUntilTheSettingsAreOnDisk) {
   player.click("ok");
   player.wait(2000);
   EXPECT_TRUE(player.sees("ok"));
+  EXPECT_THAT(player.read("tips.tt"), HasSubstr("磁盘已满，或存档文件夹只读"));
+  player.snapshot("notice-refused");
 
   player.platform.store.refusesWrites = false;
   player.click("ok");
   EXPECT_FALSE(player.sees("ok"));
+  EXPECT_EQ(TextField(player.find("tips.tt")).text(), "");
   EXPECT_TRUE(player.platform.store.disk.contains("qvl3_0"));
 }
 

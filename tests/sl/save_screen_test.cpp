@@ -90,12 +90,15 @@ TEST_F(Saving, ARefusedWriteKeepsTheQuestionAndTheOldGame) {
   store.refusesWrites = true;
   player.confirmSlot(2);
   EXPECT_TRUE(player.sees("sl.tips.yes"));
+  EXPECT_EQ(player.read("sl.tt"), "无法写入档案2：磁盘已满，或存档文件夹只读。");
+  player.snapshot("save-refused");
   EXPECT_EQ(card(2)[0], Room::tt[201]);
   EXPECT_EQ(store.read(SL::slotName(2)), old);
 
   store.refusesWrites = false;
   const Point yes = player.aim("sl.tips.yes");
   player.release(yes);
+  EXPECT_EQ(player.read("sl.tt"), "");
   EXPECT_EQ(card(2)[0], Room::tt[12]);
   EXPECT_EQ(onDisk(2)["room"], Value(12)) << "it is on disk when the card shows it, not a frame later";
 }
@@ -113,6 +116,7 @@ TEST_F(Saving, LoadsIntoTheRunningGameBehindACurtain) {
   store.refusesWrites = true;
   player.click("sl.tips.yes");
   EXPECT_EQ(Room::room, 12);
+  EXPECT_THAT(player.read("sl.tt"), HasSubstr("无法写入档案2"));
 
   store.refusesWrites = false;
   player.click("sl.tips.yes");
@@ -144,16 +148,22 @@ TEST_F(Saving, LeadsBackToTheMenuOrTheGalleryAndLoadsFromThere) {
   EXPECT_EQ(Plot::now_plot, -1);
 }
 
-TEST_F(Saving, ADamagedGameIsAnEmptySlotWhoseFileIsKept) {
+TEST_F(Saving, ADamagedGameIsListedAsDamagedAndItsFileKept) {
   saveInto(2);
+  saveInto(3);
   player.restart();
   onDisk(2).at("i_zt").at(18) = 4000;
+  store.disk.erase(SL::slotName(3));
+  store.damagedFiles.insert(SL::slotName(3));
   const CaughtMessages messages;
   player.reachMenu();
   player.click("t_loadGame");
-  EXPECT_THAT(card(2), ElementsAre("Local:", "Date:", ""));
+  for (const int slot : {2, 3}) EXPECT_THAT(card(slot), ElementsAre("档案已损坏", "原文件已另行保留", ""));
+  EXPECT_THAT(card(4), ElementsAre("Local:", "Date:", ""));
   player.click("sl.b2");
   EXPECT_FALSE(player.sees("sl.tips.yes"));
+  EXPECT_EQ(player.read("sl.tt"), "\n\n档案2已损坏，无法读取");
+  player.snapshot("load-damaged");
   EXPECT_THAT(messages.warnings, ElementsAre(HasSubstr("qvl3_2 is damaged: i_zt[18]")));
   EXPECT_TRUE(store.damaged(SL::slotName(2)));
   EXPECT_THAT(messages.diagnostics, testing::IsEmpty());
@@ -174,11 +184,36 @@ TEST_F(Saving, TheAutosaveIsWrittenAtOnceAndItsBannerLivesFor95Ticks) {
   EXPECT_EQ(onDisk(1)["room"], Value(12));
 }
 
+TEST_F(Saving, AnAutosaveThatTheDiskRefusesIsToldInPlaceOfItsBannerAndWrittenOnceItCanBe) {
+  player.standIn(12, 1);
+  store.refusesWrites = true;
+  AutoSave::start();
+  player.wait(100);
+  EXPECT_FALSE(player.find("/mc.autosave"));
+  EXPECT_EQ(player.message(), "进度没能存进磁盘：磁盘已满，或存档文件夹只读。游戏会继续尝试保存。");
+  player.snapshot("autosave-refused");
+  EXPECT_NE(onDisk(1)["room"], Value(12));
+  EXPECT_EQ(Main::zt, Main::Exploring);
+
+  store.refusesWrites = false;
+  player.waitFrames(1);
+  EXPECT_EQ(onDisk(1)["room"], Value(12));
+  player.clickAt({300, 490});
+  AutoSave::start();
+  player.wait(100);
+  EXPECT_TRUE(player.find("/mc.autosave"));
+  EXPECT_EQ(player.message(), "");
+}
+
 TEST_F(Saving, TheAutosaveKeepsADamagedFileThatNobodyHasLookedAt) {
   const CaughtMessages messages;
+  onDisk(1).set("room", "attic");
   store.edit(SL::slotName(1)).set("room", "attic");
   AutoSave::start();
-  EXPECT_TRUE(store.damaged(SL::slotName(1)));
+  player.waitFrames(1);
+  ASSERT_EQ(store.kept[SL::slotName(1)].size(), 1U);
+  EXPECT_EQ(store.kept[SL::slotName(1)].front()["room"], Value("attic"));
+  EXPECT_EQ(onDisk(1)["room"], Value(201));
 }
 
 TEST_F(Saving, AChapterStartIsKeptByRouteAndPartAndLoadsFromItsOwnPage) {

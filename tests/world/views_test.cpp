@@ -61,7 +61,7 @@ bool lists(const Camera& camera, const std::string& name) {
 
 bool wantsClicks(const Part& part) {
   if (part.says("no mouse") || part.says("overlay")) return false;
-  return part.is("d") || part.is("h") || part.is("mc") || part.is("s_m") || part.is("m");
+  return part.is("d") || part.is("h") || part.is("mc") || part.is("s_m") || part.is("m") || part.is("t_m");
 }
 
 class EveryView : public testing::TestWithParam<int> {
@@ -186,6 +186,16 @@ TEST_P(EveryView, HasItsPuzzlePartsWithinReach) {
       if (covers) ADD_FAILURE() << where(camera.cam) << "the close-up " << part.name << " needs data-hidden";
     }
     for (const Part& part : allParts(camera)) expectClickable(camera, part);
+  }
+}
+
+// Writing in a room is painted onto the set, in perspective with what it is written on, not laid over the picture.
+TEST_P(EveryView, PaintsItsWritingOntoTheSet) {
+  for (const Camera& camera : cameras) {
+    showAsDrawn(camera.cam);
+    for (const Clip& child : Main::view().children()) {
+      if (child.isField()) ADD_FAILURE() << where(camera.cam) << child.name() << " is a text field over the picture";
+    }
   }
 }
 

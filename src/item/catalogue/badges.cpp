@@ -60,7 +60,7 @@ const Badge kBadges[] = {
     {.index = 55, .note = "瑶光", .place = kHeap, .figure = "瑶光之星", .mark = "金"},
 };
 
-std::string describe(const std::string& figure) { return "一枚七角形徽章，上面刻有“" + figure + "”的图案"; }
+std::string describe(const std::string& figure) { return "一枚七角形徽章，上面刻有“" + figure + "”的图案。"; }
 
 }  // namespace
 

@@ -88,7 +88,7 @@ void addBeaker(Catalogue& catalogue) {
   Value::List states{Value(beaker::Empty)};
   for (const auto& [state, content] : kContents) {
     vessel.name.set(state, std::string("盛有“") + content + "”的烧杯");
-    vessel.info.set(state, std::string("一只烧杯，盛有【") + content + "】");
+    vessel.info.set(state, std::string("一只烧杯，盛有【") + content + "】。");
     vessel.re_arr.at(state) = content;
     states.emplace_back(state);
   }

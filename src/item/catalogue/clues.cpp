@@ -80,7 +80,8 @@ class MirrorShard final : public TwoSided {
   void showBack(const Clip& picture) override {
     if (!Main::plot(Plot::kWarehouse).seen(kGoldRingScene)) return;
     re = true;
-    picture.field("t").setText(Main::item(kGoldRing).re.join());
+    // Parted as one would write them: run together, a 10 among them reads as a 1 and a 0.
+    picture.field("t").setText(Main::item(kGoldRing).re.join("-"));
     picture["legend"].show();
   }
 };

@@ -78,14 +78,14 @@ const Row kNamedKeys[] = {
 };
 
 void addTeethAndTheirKeys(Catalogue& catalogue) {
-  catalogue.add({kMasterKey, {"北极星之钥"}, {"一把“北极星之钥”"}, {}, kind::kCombinedKey}).chance = Item::Lasting;
+  catalogue.add({kMasterKey, {"北极星之钥"}, {"一把“北极星之钥”。"}, {}, kind::kCombinedKey}).chance = Item::Lasting;
   for (int key = kFirstCombinedKey; key <= kLastCombinedKey; ++key) {
-    catalogue.add<CombinedKey>({key, {"甲之钥"}, {"一把“甲之钥”"}, {}, kind::kCombinedKey});
+    catalogue.add<CombinedKey>({key, {"甲之钥"}, {"一把“甲之钥”。"}, {}, kind::kCombinedKey});
   }
   for (int key = kMasterKey; key <= kLastCombinedKey; ++key) {
     const int tooth = kPlainTooth + key;
     const std::string name = key == kMasterKey ? "钥匙齿" : std::to_string(key) + "号钥匙齿";
-    const std::string info = (key == kMasterKey ? "一条" : "") + name + "，需要配合钥匙柄才能正常工作";
+    const std::string info = (key == kMasterKey ? "一条" : "") + name + "，需要配合钥匙柄才能正常工作。";
     catalogue.add({tooth, {name}, {info}, placeOf(tooth), kind::kTooth}).zuhe = Combination{{key}};
   }
 }
@@ -108,7 +108,7 @@ void addKeys(Catalogue& catalogue) {
   for (int card = kCardKeyS; card <= kCardKeyE; ++card) {
     const std::string letter(Item::cardKey(card));
     catalogue.add(
-        {card, {"钥匙卡" + letter}, {"一张钥匙卡，身份识别码“" + letter + "”"}, placeOf(card), kind::kCardKey});
+        {card, {"钥匙卡" + letter}, {"一张钥匙卡，身份识别码“" + letter + "”。"}, placeOf(card), kind::kCardKey});
   }
   for (const Row& row : kNamedKeys) catalogue.add(row).chance = row.index == kBlueKey ? Item::Lasting : Item::LastUse;
   addRings(catalogue);

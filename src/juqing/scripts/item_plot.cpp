@@ -76,7 +76,7 @@ void _5_ItemPlot::build(int scene) {
     case kFirstRecipes: return write({choice({"止痛药", "稀硫酸", "醋酸", "下一页"}), jump()});
     case kSecondRecipes: return write({choice({"止血剂", "解毒剂", "麻醉剂", "上一页"}), jump()});
     case kFirstRecipeFailed:
-    case kSecondRecipeFailed: return write({tell("缺少" + missing_)});
+    case kSecondRecipeFailed: return write({tell("缺少" + missing_ + "。")});
     case kCompounded: return write({pic("黑屏"), dots(1), clear(), hook(), tell("【配制成功！】")});
     case kCoinsReady:
       return write({tell("【三个铜板已就绪，要进行占卜吗？】"), choice({"开始占卜", "取消占卜"}), jump()});

@@ -171,7 +171,7 @@ Entries _4_MitiPlot::linglongThinks(int scene) const {
           portraits({{Linglong}, {Annie}}),
           say(Linglong, "一百一十二万八千九百六十种。"),
           say(Annie, "……我突然不想来了。"),
-          tell("."),
+          dots(1),
           portraits({{Linglong}, {Daming}}),
           say(Daming, "有几个格子角上，好像被人划了记号。"),
           say(Linglong, "十个。如果都是真的，就只剩一种。"),

@@ -82,7 +82,8 @@ void _36_Nest::module_11() {
   // One who gets here without the tape has reached a dead end, and is sent back for it.
   const auto nextStep = [&] {
     if (!taken(items::kPackingTape))
-      return taken(items::kStick) ? "先回1号仓，看看小胖翻到了什么。" : "捡上木棍，回去看看小胖翻到了什么。";
+      return taken(items::kStick) ? "先回1号仓，看看小胖翻到了什么。"
+                                  : "不远处的地上扔着一根木棍，兴许用得上。先回1号仓，看看小胖翻到了什么。";
     return taken(items::kStick) ? "得尽快让她见到医生。" : "不远处的地上，扔着一根木棍。";
   };
   if (starts(kGirl) == 1) {

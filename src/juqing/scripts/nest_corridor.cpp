@@ -38,9 +38,9 @@ void _36_Nest::rattleLock() {
       sound("lock"),
       tell("【咔。】"),
       sound("lock"),
-      tell("【咔。】\n【咔、咔。】"),
+      tell("【咔。】【咔、咔。】"),
       sound("lock"),
-      tell("【咔。】\n【咔、咔。】\n【咔、咔、咔。】"),
+      tell("【咔。】【咔、咔。】【咔、咔、咔。】"),
   });
 }
 

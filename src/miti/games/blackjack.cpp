@@ -75,9 +75,10 @@ int Hand::drawShortOfBest() {
   int card = shoe_.dealCard();
   for (int redraws = 1; redraws <= kMostRedraws && points(player_) + card == kBest; ++redraws) {
     shoe_.pushCards({card});
+    // A shoe built afresh would hold the card drawn from the old one a second time.
+    if (redraws % 10 == 0) shoe_.buildDeck();
     card = shoe_.dealCard();
     if (redraws % 5 == 0) shoe_.shuffle();
-    if (redraws % 10 == 0) shoe_.buildDeck();
   }
   return card;
 }

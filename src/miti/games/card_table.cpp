@@ -23,6 +23,10 @@ void lay(const Clip& table, std::string_view side, std::span<const int> frames) 
   }
 }
 
+std::string_view resultLine(Outcome outcome) {
+  return outcome == Outcome::Loss ? "您输了" : outcome == Outcome::Push ? "平局" : "您赢了";
+}
+
 }  // namespace
 
 _26_Poker::_26_Poker() : Miti(26) { re = Honest; }
@@ -31,24 +35,19 @@ SavedShape _26_Poker::savedShape() const { return {.re = Shape::integer(Honest, 
 
 int _26_Poker::money() { return Main::item(items::kBankCard).re.integer(); }
 
-void _26_Poker::pay(int amount) {
-  Main::item(items::kBankCard).re = money() + amount;
-  area().field("t_money").setText("￥" + std::to_string(money()));
+void _26_Poker::showMiti() {
+  // Leaving the view takes its table off the stage, and so does a load, which builds the room afresh.
+  if (hand_ && !table_.onStage()) endHand();
+  // Between hands a redraw clears the table.
+  if (outcome_) endHand();
+  drawTables();
 }
 
-void _26_Poker::showMiti() {
+void _26_Poker::endHand() {
   step_.stop();
   hand_.reset();
-  for (const Clip& table : faces()) {
-    table.field("t_money").setText("￥" + std::to_string(money()));
-    table["b_newGame"].show();
-    for (const auto* part : {"b_add", "b_end", "t_moneyNotEnough", "t_WWCD", "t_aiStrategy"}) table[part].hide();
-    // The dealer's result, his next card and his plan stay blank: the player is not to know that he cheats.
-    for (const auto* line : {"t_pl_num", "t_mc_num", "t_pl_win", "t_mc_win", "t_nextCard", "t_aiStrategy"})
-      table.field(line).clear();
-    lay(table, "p", {});
-    lay(table, "m", {});
-  }
+  outcome_.reset();
+  table_ = {};
 }
 
 void _26_Poker::solve(Point at) {
@@ -61,19 +60,20 @@ void _26_Poker::solve(Point at) {
 
 void _26_Poker::startHand() {
   if (money() - MINBET < DOWNLIMIT) return area()["t_moneyNotEnough"].show();
-  showMiti();
-  pay(-MINBET);
-  area()["b_newGame"].hide();
-  hand_.emplace(shoe_, chooseStrategy(activation(), money()));
+  endHand();
+  hand_.emplace(shoe_, chooseStrategy(activation(), money() - MINBET));
+  table_ = area();
   if (activation() == Activated) re = Active;
   playerShown_ = dealerShown_ = 0;
   holeHidden_ = true;
+  mayHit_ = mayStand_ = false;
+  drawTables();
   next(&_26_Poker::dealNext);
 }
 
 void _26_Poker::dealNext() {
   ++(dealerShown_ < 2 ? dealerShown_ : playerShown_);
-  showCards();
+  drawTables();
   play("扑克");
   next(playerShown_ < 2 ? &_26_Poker::dealNext : &_26_Poker::checkBlackjack);
 }
@@ -85,66 +85,82 @@ void _26_Poker::checkBlackjack() {
 }
 
 void _26_Poker::hit() {
-  showButtons(false, false);
+  mayHit_ = mayStand_ = false;
   hand_->hit();
   ++playerShown_;
-  showCards();
+  drawTables();
   play("扑克");
   next(points(hand_->player()) > kBest ? &_26_Poker::settle : &_26_Poker::offerChoice);
 }
 
-void _26_Poker::offerChoice() { showButtons(playerShown_ < kMostPlayerCards, true); }
+void _26_Poker::offerChoice() {
+  mayHit_ = playerShown_ < kMostPlayerCards;
+  mayStand_ = true;
+  drawTables();
+}
 
 void _26_Poker::stand() {
-  showButtons(false, false);
+  mayHit_ = mayStand_ = false;
   hand_->stand();
   revealHoleCard();
 }
 
 void _26_Poker::revealHoleCard() {
   holeHidden_ = false;
-  showCards();
+  drawTables();
   next(&_26_Poker::showDealersNext);
 }
 
 void _26_Poker::showDealersNext() {
   if (dealerShown_ == hand_->dealer().size()) return settle();
   ++dealerShown_;
-  showCards();
+  drawTables();
   play("扑克");
   next(&_26_Poker::showDealersNext);
 }
 
 void _26_Poker::settle() {
-  const Outcome outcome = hand_->outcome();
-  pay(payout(outcome));
-  re = afterHand(activation(), outcome, money());
-  const Clip table = area();
-  table.field("t_pl_win").setText(outcome == Outcome::Loss ? "您输了" : outcome == Outcome::Push ? "平局" : "您赢了");
-  table["t_WWCD"].setVisible(outcome == Outcome::BlackjackWin);
-  table["b_newGame"].show();
-  table.field("t_nextCard").clear();
+  outcome_ = hand_->outcome();
+  Main::item(items::kBankCard).re = money() - MINBET + payout(*outcome_);
+  re = afterHand(activation(), *outcome_, money());
+  drawTables();
 }
 
 void _26_Poker::next(Step step) {
   step_ = Timer::once(kStepMs, [this, step] { (this->*step)(); });
 }
 
-void _26_Poker::showButtons(bool hit, bool stand) const {
-  area()["b_add"].setVisible(hit);
-  area()["b_end"].setVisible(stand);
+void _26_Poker::drawTables() const {
+  for (const Clip& table : faces()) draw(table);
 }
 
-void _26_Poker::showCards() const {
-  const Clip table = area();
-  const auto mine = std::span(hand_->player()).first(playerShown_);
-  lay(table, "p", mine);
-  table.field("t_pl_num").setText("玩家：" + std::to_string(points(mine)) + "点");
+void _26_Poker::draw(const Clip& table) const {
+  table.field("t_money").setText("￥" + std::to_string(money() - (playing() ? MINBET : 0)));
+  table["b_newGame"].setVisible(!playing());
+  table["b_add"].setVisible(playing() && mayHit_);
+  table["b_end"].setVisible(playing() && mayStand_);
+  table["t_moneyNotEnough"].hide();
+  table["t_WWCD"].setVisible(outcome_ == Outcome::BlackjackWin);
+  table["t_aiStrategy"].hide();
+  // The dealer's result, his next card and his plan stay blank: the player is not to know that he cheats.
+  for (const auto* line : {"t_mc_win", "t_nextCard", "t_aiStrategy"}) table.field(line).clear();
+  table.field("t_pl_win").setText(outcome_ ? resultLine(*outcome_) : "");
+  showCards(table);
+}
 
-  const auto his = std::span(hand_->dealer()).first(dealerShown_);
+void _26_Poker::showCards(const Clip& table) const {
+  const auto mine = hand_ ? std::span(hand_->player()).first(playerShown_) : std::span<const int>();
+  const auto his = hand_ ? std::span(hand_->dealer()).first(dealerShown_) : std::span<const int>();
   Cards frames(his.begin(), his.end());
-  if (holeHidden_) frames.front() = kBackFrame;
+  if (holeHidden_ && !frames.empty()) frames.front() = kBackFrame;
+  lay(table, "p", mine);
   lay(table, "m", frames);
+  if (his.empty()) {
+    table.field("t_pl_num").clear();
+    table.field("t_mc_num").clear();
+    return;
+  }
+  table.field("t_pl_num").setText("玩家：" + std::to_string(points(mine)) + "点");
   const std::string total = holeHidden_ ? std::to_string(points(his.subspan(1))) + " + ?" : std::to_string(points(his));
   table.field("t_mc_num").setText("电脑：" + total + "点");
 }

@@ -11,7 +11,8 @@ class _26_Poker final : public Miti {
   _26_Poker();
 
   SavedShape savedShape() const override;
-  /// Clears the table. A hand in progress is over, and its stake lost.
+  /// Draws the hand in progress, or between hands clears the table. A hand lasts as long as the table it is dealt on:
+  /// leaving the view, or loading a game, ends it.
   void showMiti() override;
   void solve(Point at) override;
 
@@ -20,7 +21,9 @@ class _26_Poker final : public Miti {
 
   blackjack::Activation activation() const { return static_cast<blackjack::Activation>(re.integer()); }
   static int money();
-  void pay(int amount);
+  /// The stake is on the table until the hand is settled, and stays the player's if it never is.
+  bool playing() const { return hand_ && !outcome_; }
+  void endHand();
 
   void startHand();
   void dealNext();
@@ -34,14 +37,20 @@ class _26_Poker final : public Miti {
 
   /// At most one step is pending.
   void next(Step step);
-  void showButtons(bool hit, bool stand) const;
-  void showCards() const;
+  void drawTables() const;
+  void draw(const Clip& table) const;
+  void showCards(const Clip& table) const;
 
   blackjack::Shoe shoe_;
   std::optional<blackjack::Hand> hand_;
+  /// Where the hand is being dealt.
+  Clip table_;
   std::size_t playerShown_ = 0;
   std::size_t dealerShown_ = 0;
   bool holeHidden_ = true;
+  bool mayHit_ = false;
+  bool mayStand_ = false;
+  std::optional<blackjack::Outcome> outcome_;
   Timer step_;
 };
 

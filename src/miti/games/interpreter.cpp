@@ -48,8 +48,7 @@ void _77s_BF::runProgram(std::string_view program) {
         if (cell == 0) next = (*partner)[at] + 1;
         break;
       case ']':
-        // This machine takes a cell for a signed number here, and loops only while it is positive.
-        if (static_cast<std::int8_t>(cell) > 0) next = (*partner)[at];
+        if (cell != 0) next = (*partner)[at];
         break;
       default: break;
     }

@@ -210,6 +210,8 @@ void _35_HuaRongDao::pick(Point at) {
 bool _35_HuaRongDao::ff_re() { return re.truthy() && re_arr[kVisited].size() >= kFewestRooms; }
 
 void _35_HuaRongDao::f_ok() {
+  // Solved for the player before the blocks were slid home, it opens what sliding them would have opened too.
+  if (zt == Sliding) Main::door().openPassage(kSuiteDoor);
   zt = Solved;
   closeCloseUp();
   say("密码正确。", "on");

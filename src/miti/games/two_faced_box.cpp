@@ -6,7 +6,6 @@
 #include "core/text.h"
 #include "item/ids.h"
 #include "item/item.h"
-#include "item/wpl.h"
 #include "juqing/line.h"
 #include "juqing/plot.h"
 #include "shell/main_screen.h"
@@ -110,9 +109,7 @@ void _102_YYY::touchSlot(int slot) {
   const Item* offered = heldItem();
   if (offered && offered->link != items::kind::kBlock) return;
   const auto old = std::ranges::find(item_index, re_arr[Blocks][slot].integer(), &Block::number);
-  // The new block leaves the bag first, so that there is room for the old one.
-  if (offered) Wpl::subItem(offered->index);
-  if (old != item_index.end() && !Main::item(old->item).gt()) return;
+  if (!trade(old == item_index.end() ? items::kNone : old->item)) return;
   re_arr.at(Blocks).at(slot) = offered ? offered->yj_index : kNoBlock;
   if (offered) say("装入方块。", old == item_index.end() ? "lock" : "");
 }

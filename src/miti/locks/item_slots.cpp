@@ -263,8 +263,7 @@ class _2_Diamond final : public Miti {
     const Item* offered = heldItem();
     if (offered && offered->link != items::kind::kBadge) return;
     const int old = re_arr[recess].integer();
-    if (offered) Wpl::subItem(offered->index);
-    if (old != kEmpty && !Main::item(old).gt()) return;
+    if (!trade(old == kEmpty ? items::kNone : old)) return;
     re_arr.at(recess) = offered ? offered->index : kEmpty;
     if (offered) say("装入" + offered->highlightedName() + "。", old == kEmpty ? "on" : "");
   }

@@ -1,5 +1,7 @@
 // Locks with a row of sliders, and a flap that one more click lifts once their code is set.
 
+#include <optional>
+
 #include "item/ids.h"
 #include "item/item.h"
 #include "miti/greeter.h"
@@ -43,7 +45,12 @@ class SliderLock : public DialLock {
       if (turnDialAt(at)) opensAt(code()) ? f_ok() : play("lock");
     } else if (zt == Accepted) {
       zt = FlapOpen;
-      say(flapMessage(), "on");
+      // A flap without words of its own leaves the line saying what the code did.
+      if (const auto message = flapMessage()) {
+        say(*message, "on");
+      } else {
+        play("on");
+      }
     } else if (area().find("laba").hit(at)) {
       say("一个喇叭。");
     }
@@ -51,7 +58,7 @@ class SliderLock : public DialLock {
   }
 
  protected:
-  virtual std::string_view flapMessage() const { return ""; }
+  virtual std::optional<std::string_view> flapMessage() const { return std::nullopt; }
 
  private:
   Value& setting() override { return re_arr.at(0); }
@@ -68,7 +75,7 @@ class _18_Switch final : public SliderLock {
   }
 
  private:
-  std::string_view flapMessage() const override { return " 打开了暗格。"; }
+  std::optional<std::string_view> flapMessage() const override { return " 打开了暗格。"; }
 };
 
 class _19_Switch final : public SliderLock {

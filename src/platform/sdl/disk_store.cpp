@@ -42,7 +42,9 @@ void DiskStore::markDamaged(const std::string& name) {
 
 bool DiskStore::flush(const std::string& name) {
   Entry& entry = open(name);
-  return write(entry, entry.content) == Written::Yes;
+  const bool written = write(entry, entry.content) == Written::Yes;
+  if (written) entry.changed = false;
+  return written;
 }
 
 bool DiskStore::replace(const std::string& name, Record content) {
@@ -72,7 +74,7 @@ DiskStore::Written DiskStore::write(Entry& entry, const Record& content) {
   Written written = Written::No;
   try {
     if (entry.damaged && !entry.copyKept) {
-      warning("the damaged " + entry.file.string() + " is kept as " + disk_->keepCopy(entry.file).string());
+      warning(entry.file.string() + " is kept as " + disk_->keepCopy(entry.file).string());
       entry.copyKept = true;
     }
     disk_->replace(entry.file, toJson(content, &entry.coded));

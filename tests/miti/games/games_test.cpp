@@ -153,18 +153,55 @@ TEST_F(Games, FiveCardsShownLeaveOnlyTheStand) {
   EXPECT_TRUE(sawFive);
 }
 
-TEST_F(Games, ARedrawEndsTheHandInProgress) {
+TEST_F(Games, AHandGoesOnThroughARedrawAndCostsNothingWhenLeft) {
   standBefore(26, 52, 4);
+  const auto dealtAndWaiting = [this] {
+    click("b_newGame");
+    player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+    return player.sees(path("b_end"));
+  };
+  const auto resultOfStanding = [this] {
+    click("b_end");
+    player.waitUntil([&] { return player.sees(path("b_newGame")); });
+    const std::string result = player.read(path("t_pl_win"));
+    return result == "您赢了" ? 2000 : result == "平局" ? 0 : -2000;
+  };
+
+  // Halfway through the deal the big map is opened and closed, and the view is redrawn as a pick-up redraws it.
   click("b_newGame");
-  player.wait(1200);
+  player.wait(1300);
+  player.doubleClick("s_map");
+  ASSERT_EQ(Main::zt, Main::BigMap);
+  player.click("map.back");
   Main::room().turn();
-  player.wait(5000);
+  player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+  snapshot();
+  for (const char* card : {"p1", "p2", "m1", "m2"}) EXPECT_TRUE(player.sees(path(card))) << card;
+  if (player.sees(path("b_end"))) {
+    EXPECT_EQ(player.read(path("t_money")), "￥7000");
+    EXPECT_EQ(money(), 9000 + resultOfStanding());
+  }
+
+  // A hand left for the other side of the room is over, and its stake is still the player's.
+  int before = money();
+  while (!dealtAndWaiting()) before = money();
+  player.click("fx.f1");
+  player.wait(3000);
+  EXPECT_EQ(money(), before);
+  EXPECT_EQ(player.read("mc.r.s_m26.t_money"), "￥" + std::to_string(before));
+  EXPECT_FALSE(player.sees("mc.r.s_m26.m1"));
+  player.standIn(52, 4);
+  EXPECT_TRUE(player.sees(path("b_newGame")));
   EXPECT_FALSE(player.sees(path("m1")) || player.sees(path("b_end")));
-  EXPECT_EQ(money(), 7000);
+
+  // So is one that a save interrupts.
+  while (!dealtAndWaiting()) before = money();
+  player.saveRestartAndLoad();
+  EXPECT_EQ(money(), before);
 
   // The next hand is dealt alone: two cards each, and nothing from the hand before.
-  click("b_newGame");
-  player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+  player.standIn(52, 4);
+  dealtAndWaiting();
   player.wait(1500);
   for (const char* side : {"p", "m"}) {
     EXPECT_TRUE(player.sees(path(side, 2)));
@@ -268,6 +305,20 @@ TEST_F(Games, TheBlocksSlideOntoTheirRoomsAndThenAskWhichWereVisited) {
   for (const int block : {1, 2, 3, 5, 9}) click("map.m", block);
   keepsItsValues = false;
   expectSolved(2, 215);
+}
+
+TEST_F(Games, BlocksSolvedForThePlayerBeforeTheyAreSlidOpenBothPassages) {
+  standBefore(35, 25, 3, {items::kWoodenChip});
+  visit({21, 22, 23, 24, 25});
+  open();
+  player.select(items::kWoodenChip);
+  clickCell(4, 0);
+  ASSERT_EQ(player.message(), "放入木片。");
+  ASSERT_TRUE(puzzle().ff_re());
+  puzzle().f_ok();
+  keepsItsValues = false;
+  expectSolved(2, 57);
+  EXPECT_TRUE(Main::door().isOpen(215));
 }
 
 TEST_F(Games, TheAdderCanBePassedInAllFourStagesWhateverItDraws) {

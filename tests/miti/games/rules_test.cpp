@@ -106,6 +106,21 @@ TEST_F(Dealer, TheShoeLosesExactlyTheCardsOnTheTable) {
   }
 }
 
+TEST_F(Dealer, TheTenthCardPutBackIsReplacedFromTheRebuiltShoe) {
+  // A player on 11 whom the shoe can offer nothing but tens: every one goes back, and the tenth time the shoe is
+  // built afresh before the next card is drawn.
+  Shoe small(1);
+  Counts left = small.fetchRemainCardsCount();
+  for (int card = std::accumulate(left.begin(), left.end(), 0); card > 0; --card) small.dealCard();
+  small.pushCards({5, 6, 7});
+  small.pushCards(Cards(40, kTen));
+  Hand hand(small, Strategy::AI_WIN);
+  ASSERT_EQ(hand.player(), (Cards{5, 6}));
+  hand.hit();
+  left = small.fetchRemainCardsCount();
+  EXPECT_EQ(std::accumulate(left.begin(), left.end(), 0) + 1, 52) << "the card drawn is no longer in the shoe";
+}
+
 TEST(Activation, FollowsTheMoneyAtItsLimits) {
   EXPECT_EQ(afterHand(Honest, Outcome::Win, 14999), Honest);
   EXPECT_EQ(afterHand(Honest, Outcome::Win, 15000), Activated);
@@ -119,7 +134,7 @@ TEST(TapeMachine, KeepsItsRules) {
   const std::pair<std::string, std::string> cases[] = {
       {"++++++++[>++++++++<-]>+.+.", "AB"},
       {"<" + a + ".>-.+.+.", "A"},
-      {"-[-]" + a + "++.", "A"},
+      {"-[-]" + a + ".", "A"},
       {"[.+]" + a + ".", "A"},
       {"+[]", "======TLE======"},
       {a + "." + std::string(10'000 - 66, '>'), "A"},

@@ -5,6 +5,7 @@
 #include "item/ids.h"
 #include "item/item.h"
 #include "item/wpl.h"
+#include "juqing/cast.h"
 #include "juqing/line.h"
 #include "miti/games/whiteboard.h"
 #include "miti/locks/clues.h"
@@ -66,7 +67,12 @@ TEST_F(Devices, SlidersOpenToTheirCodesAndThenLiftTheirFlaps) {
   open();
   clickEach("b", onTheBrick);
   meetCondition([] { Main::item(items::kSpareBrick).get = 1; }, 10);
-  expectSolved(1, 119);
+  EXPECT_EQ(puzzle().zt, 1);
+  // The flap lifts without a word of its own, so the line still says what the code did.
+  click("b0");
+  EXPECT_EQ(puzzle().zt, 2);
+  EXPECT_EQ(player.message(), "密码正确，门锁解除。");
+  expectSolved(2, 119);
 }
 
 TEST_F(Devices, TheBrassWheelsOpenTwoDoors) {
@@ -477,6 +483,40 @@ TEST_F(Devices, TheEmblemBoardIsOpenExactlyWhileTheWeekStandsInOrder) {
   EXPECT_TRUE(player.message().starts_with("装入【")) << player.message();
   player.saveRestartAndLoad();
   EXPECT_EQ(puzzle().re_arr[3], items::kLastBadge);
+}
+
+TEST_F(Devices, ABadgeGoesInOnlyWhereTheOneItReplacesHasRoomToGoBack) {
+  standBefore(2, 148, 1);
+  const int viewpoint = Plot::now_js;
+  const int other = viewpoint == cast::SuYu ? cast::Annie : cast::SuYu;
+  Plot::f_addMan({other});
+  const auto setIn = [this](int badge, int receiver) {
+    Main::item(badge).get_init(receiver);
+    puzzle().re_arr.at(0) = badge;
+  };
+  const auto fill = [](int character) { std::ranges::replace(Wpl::get_rw_wpl(character), items::kNone, items::kDuck); };
+  constexpr int kOffered = 22;
+  constexpr int kOld = 23;
+
+  // The badge in the recess goes back to whoever had it, and that bag is full.
+  setIn(kOld, other);
+  fill(other);
+  Main::item(kOffered).gt();
+  Main::room().turn();
+  open();
+  use(kOffered, 0);
+  EXPECT_EQ(player.message(), "物品栏已满。");
+  EXPECT_EQ(puzzle().re_arr[0], kOld);
+  EXPECT_TRUE(Wpl::f_get(kOffered));
+
+  // A full bag that the offered badge leaves has room for the old one.
+  setIn(kOld, viewpoint);
+  fill(viewpoint);
+  Main::room().turn();
+  use(kOffered, 0);
+  EXPECT_EQ(puzzle().re_arr[0], kOffered);
+  EXPECT_TRUE(Wpl::f_get(kOld));
+  EXPECT_FALSE(Wpl::f_get(kOffered));
 }
 
 TEST_F(Devices, TheLapBoardTakesTheCodesOfTheMatchedCards) {

@@ -31,6 +31,7 @@ Record& FakeStore::edit(const std::string& name) {
 
 bool FakeStore::replace(const std::string& name, Record content) {
   if (refusesWrites) return false;
+  if (damagedFiles.contains(name) && disk.contains(name)) kept[name].push_back(disk.at(name));
   disk[name] = open(name) = std::move(content);
   changed_.erase(name);
   damagedFiles.erase(name);

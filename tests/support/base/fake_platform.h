@@ -43,6 +43,8 @@ class FakeStore final : public Store {
 
   std::map<std::string, Record> disk;
   std::set<std::string> damagedFiles;
+  /// What each damaged record's file held before it was written over, oldest first.
+  std::map<std::string, std::vector<Record>> kept;
   bool refusesWrites = false;
 
  private:
