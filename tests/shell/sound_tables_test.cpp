@@ -105,11 +105,12 @@ void expectSeamlessLoop(const Recording& sound) {
   constexpr int kStretchMs = 500;
   constexpr double kHush = 30;
   int quietest = 0;
+  double quietestLevel = 0;
   for (int ms = 0; ms + kStretchMs <= lengthMs(sound); ms += 100) {
-    if (levelBetween(sound, ms, ms + kStretchMs) < levelBetween(sound, quietest, quietest + kStretchMs)) quietest = ms;
+    const double level = levelBetween(sound, ms, ms + kStretchMs);
+    if (level < quietestLevel) quietest = ms, quietestLevel = level;
   }
-  EXPECT_GT(levelBetween(sound, quietest, quietest + kStretchMs), levelOf(sound) - kHush)
-      << "silent from " << quietest << " ms";
+  EXPECT_GT(quietestLevel, levelOf(sound) - kHush) << "silent from " << quietest << " ms";
 }
 
 /// The lowest equal-tempered note, as a MIDI number, that is strong in the first half second.
@@ -153,7 +154,8 @@ TEST(SoundTables, EverySoundIsAsLoudAsItsKindAndItsSourceAsk) {
 
 TEST(SoundTables, TheEffectsAreHeardAsLoudAsWhatTheyPlayWith) {
   constexpr double kBalance = 3;
-  // Feet and keys under the music that goes on meanwhile, and the surge, which plays softer than any effect.
+  // Feet and keys beside the music that goes on meanwhile, and the surge, which its row plays at a fifth of full
+  // volume, beside an ordinary effect.
   const struct {
     SoundTable table;
     std::string_view key;
