@@ -29,9 +29,12 @@ std::string rollCall(const std::vector<int>& characters) {
   return names;
 }
 
+bool isCharacter(int character) { return character >= 0 && character < std::ssize(Plot::name); }
+
 std::string describe(const entry::UseItem& use) {
   const std::string item = Main::item(use.item).highlightedName();
-  if (use.verb != "交出") return use.verb + item + "。";
+  // Handing over names both sides; without them it reads like any other verb.
+  if (use.verb != "交出" || !isCharacter(use.giver) || !isCharacter(use.receiver)) return use.verb + item + "。";
   return markup::escape(Plot::name.at(use.giver)) + "将" + item + "交给" + markup::escape(Plot::name.at(use.receiver)) +
          "。";
 }

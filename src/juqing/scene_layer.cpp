@@ -121,8 +121,10 @@ void SceneLayer::fade(int period, std::function<bool()> tick) {
   });
 }
 
-void SceneLayer::showPortraits(const entry::Portraits& portraits) {
-  const std::vector<int> before = std::exchange(Plot::arr_man, {});
+void SceneLayer::showPortraits(const entry::Portraits& portraits) { showPortraits(portraits, Plot::arr_man); }
+
+void SceneLayer::showPortraits(const entry::Portraits& portraits, std::vector<int> before) {
+  Plot::arr_man.clear();
   clip()["rw"].gotoAndStop(static_cast<int>(portraits.slots.size()));
   for (const entry::Portrait& portrait : portraits.slots) {
     const Clip slot = portraitSlot(slotCount());
@@ -261,8 +263,9 @@ bool SceneLayer::clear(const entry::Portraits* next) {
     }
     if (keep_.size() == next->slots.size()) {
       keep_.clear();
+      std::vector<int> standing = Plot::arr_man;
       dropPortraits();
-      showPortraits(*next);
+      showPortraits(*next, std::move(standing));
       return true;
     }
   }

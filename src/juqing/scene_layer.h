@@ -56,6 +56,8 @@ class SceneLayer {
   void reveal(const entry::Picture& picture);
   /// Runs `tick` until it answers true, and then makes the engine ready.
   void fade(int period, std::function<bool()> tick);
+  /// Whoever stood in `before` is there at once; the others fade in.
+  void showPortraits(const entry::Portraits& portraits, std::vector<int> before);
   void fadePortraits(double step);
   bool kept(int slot) const;
 

@@ -37,7 +37,7 @@ void Miti::getMiti(const MouseEvent& event) const {
 }
 
 void Miti::showItem() {
-  if (Main::zt == Main::BigMap) return;
+  if (Room::previewing()) return;
   for (const auto& item : Main::_item) {
     item->showItem();
     item->special(Main::MC.position());

@@ -21,7 +21,7 @@ struct Objective {
 class Aim {
  public:
   static constexpr int kNone = -1;
-  static constexpr int kCount = 22;
+  static constexpr int kCount = 26;
 
   /// The objectives by number.
   static const std::vector<Objective> tt;

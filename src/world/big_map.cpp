@@ -81,8 +81,6 @@ void BigMap::putAway() {
   Map::bigger = false;
   panel_.gotoAndStop(kClosed);
   Main::zt = Main::Exploring;
-  // Each preview let the puzzles believe that the player stood in another room.
-  Main::room().turn({.costTeam = false});
 }
 
 void BigMap::draw() {

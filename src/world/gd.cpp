@@ -77,7 +77,7 @@ Gd::Gd(int door)
   playLeaving(kind_);
   Room::s_cam = Room::cam;
   Room::setView(*crossed.to);
-  Main::room().turn();
+  Main::room().turn({.crossed = true});
 }
 
 void Gd::coverView(const DoorRecord& crossed) {

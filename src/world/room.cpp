@@ -20,39 +20,17 @@
 namespace merrowin {
 namespace {
 
-/// Its stairs lead back into itself, so there a redraw of the same view counts as entering.
+/// Its stairs lead back into itself, so there crossing them enters the room that was shown.
 constexpr int kEndlessStairs = 16;
 
-/// For as long as it lives, everything that draws the view draws into the preview.
-class PreviewScope {
- public:
-  PreviewScope(const Clip& preview, int room, int cam)
-      : screen_(std::exchange(Main::MC, preview)),
-        room_(std::exchange(Room::room, room)),
-        cam_(std::exchange(Room::cam, cam)) {}
-  PreviewScope(const PreviewScope&) = delete;
-  PreviewScope& operator=(const PreviewScope&) = delete;
-  ~PreviewScope() {
-    Main::MC = screen_;
-    Room::room = room_;
-    Room::cam = cam_;
-  }
-
- private:
-  Clip screen_;
-  int room_;
-  int cam_;
-};
-
 /// Shows the current room and camera, and answers whether that enters a room.
-bool showCamera() {
+bool showCamera(bool crossed) {
   const int roomBefore = Main::scene().frame();
-  const int camBefore = Main::view().frame();
   Main::scene().gotoAndStop(Room::room);
   const Clip view = Main::view();
   view.gotoAndStop(Room::cam);
   for (int slot = 1; slot <= Room::kItemSlots; ++slot) view.find("mc", slot).hide();
-  return Room::room != roomBefore || (Room::room == kEndlessStairs && Room::cam == camBefore);
+  return Room::room != roomBefore || (crossed && Room::room == kEndlessStairs);
 }
 
 void chargeEntry() {
@@ -100,6 +78,30 @@ std::string viewpointLabel() {
 
 }  // namespace
 
+/// For as long as it lives, everything that draws the view draws into the preview.
+class Room::PreviewScope {
+ public:
+  PreviewScope(const Clip& preview, int room, int cam)
+      : screen_(std::exchange(Main::MC, preview)),
+        room_(std::exchange(Room::room, room)),
+        cam_(std::exchange(Room::cam, cam)) {
+    previewing_ = true;
+  }
+  PreviewScope(const PreviewScope&) = delete;
+  PreviewScope& operator=(const PreviewScope&) = delete;
+  ~PreviewScope() {
+    previewing_ = false;
+    Main::MC = screen_;
+    Room::room = room_;
+    Room::cam = cam_;
+  }
+
+ private:
+  Clip screen_;
+  int room_;
+  int cam_;
+};
+
 Room::Room() {
   Main::scene().gotoAndStop(room);
   camShow();
@@ -110,6 +112,7 @@ Room::~Room() = default;
 void Room::reset() {
   setView({});
   s_cam = 0;
+  previewing_ = false;
 }
 
 void Room::setView(View view) {
@@ -149,7 +152,7 @@ void Room::turn(const Redraw& how) {
 }
 
 void Room::draw(const Redraw& how) {
-  const bool entered = showCamera();
+  const bool entered = showCamera(how.crossed);
   const bool real = !how.preview && floor != 0;
   if (real) {
     if (entered && how.markMap && how.costTeam && !SL::loadingStatus) chargeEntry();

@@ -35,6 +35,10 @@ class Room {
   static void f_tt();
   static void reset();
 
+  /// True while the redraw draws the big map's preview. A preview only draws: whatever a puzzle keeps, plays, starts
+  /// or counts on being seen waits until the player stands there.
+  static bool previewing() { return previewing_; }
+
   static View view() { return {floor, room, cam}; }
   /// Draws nothing: `turn` does.
   static void setView(View view);
@@ -59,6 +63,8 @@ class Room {
     bool showMiti = true;
     /// Charges the party for entering another room.
     bool costTeam = true;
+    /// The view is where a door just led. The stairs of one room lead back into it, which enters it anew.
+    bool crossed = false;
   };
 
   /// Redraws the view. Whoever changes what a view shows calls it: `turn()`, `turn({.markMap = false})`.
@@ -90,6 +96,9 @@ class Room {
   const CameraLinks& links(int inRoom, int atCam);
 
  private:
+  class PreviewScope;
+  static inline bool previewing_ = false;
+
   void draw(const Redraw& how);
   bool takeArrow(const MouseEvent& event);
   void takeHotspot(const MouseEvent& event);

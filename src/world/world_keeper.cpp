@@ -12,6 +12,7 @@
 #include "world/dates.h"
 #include "world/door.h"
 #include "world/map.h"
+#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -93,7 +94,7 @@ SavedShape _57_World::savedShape() const {
 }
 
 void _57_World::showMiti() {
-  if (re.text() != Main::world) {
+  if (re.text() != Main::world && !Room::previewing()) {
     if (Main::world == worlds::kNormal) enterNormal();
     if (Main::world == worlds::kPast) enterPast();
     if (Main::world == worlds::kNightmare) enterNightmare();

@@ -41,6 +41,7 @@ TEST_F(SceneEntries, SayWhatTheyDid) {
       {gain(157), "得到【胶布】。"},
       {give(Daming, 160), "大明得到【筹码币】。"},
       {subItem(160, "交出", Daming, Lead), "大明将【筹码币】交给殷颉。"},
+      {subItem(157, "交出"), "交出【胶布】。"},
       {changeWpl(Lead, "换包"), "换包"},
       {subItem(157, "使用"), "使用【胶布】。"},
       {move(1, "起身"), "【起身】"},
@@ -117,6 +118,16 @@ TEST_F(SceneEntries, PortraitsComeSpeakAndGo) {
   EXPECT_THAT(Plot::arr_man, ElementsAre(Lead));
   step();
   EXPECT_EQ(Plot::now_plot, -1) << "a last fade of portraits ends the scene without a click";
+}
+
+TEST_F(SceneEntries, APortraitThatStaysThroughAClearIsThereAtOnce) {
+  open({portraits({{Daming}, {Weichen}}), say(Weichen, "好"), clear(), portraits({{Lead}, {Weichen}}), tell("三人")});
+  step(2);
+  click();
+  EXPECT_THAT(Plot::arr_man, ElementsAre(Lead, Weichen));
+  EXPECT_EQ(player.find("jq.rw.rw4").alpha(), 1);
+  EXPECT_LT(player.find("jq.rw.rw2").alpha(), 1);
+  player.playScene();
 }
 
 TEST_F(SceneEntries, ABackdropLeavesNoTraceAndAMoveMakesItStay) {

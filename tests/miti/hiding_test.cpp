@@ -10,7 +10,19 @@ namespace merrowin {
 namespace {
 
 using Hiding = PuzzleTest;
-using Hints = PuzzleTest;
+
+class Hints : public PuzzleTest {
+ protected:
+  /// After a look at the puzzle, puts up the button of assisted solving and takes up its offer, as far as the warning.
+  void askForHelp() {
+    open();
+    close();
+    GetTips::djTips = Main::MC.add("ui/story/hint");
+    player.click(GetTips::djTips);
+    player.playScene();
+    player.choose("放弃思考，使用角色代解功能");
+  }
+};
 
 TEST_F(Hiding, APlaceGivesItsItemOnceAndALockedOneNothing) {
   standBefore(56, 23, 2);
@@ -82,15 +94,32 @@ TEST_F(Hints, TheTileTellsTwoRoutesOfThePistol) {
 
 TEST_F(Hints, AssistedSolvingWarnsOnceAndCounts) {
   standBefore(50, 16, 1);
-  open();
-  close();
-  GetTips::djTips = Main::MC.add("ui/story/hint");
-  player.click(GetTips::djTips);
-  player.playScene();
-  player.choose("放弃思考，使用角色代解功能");
+  askForHelp();
   player.choose("已知悉，卡关了，使用角色代解功能");
   EXPECT_EQ(Plot::dj, 1);
   expectSolved(1, 49);
+}
+
+TEST_F(Hints, AssistedSolvingTellsWhatTheSolutionDidThenLiftsItsBlackScreen) {
+  standBefore(50, 16, 1);
+  Main::plot(Plot::kAssist).ck_item = items::kMasterKey;
+  GetTips::djTips = Main::MC.add("ui/story/hint");
+  player.clickAt({300, 300});
+  EXPECT_EQ(Main::plot(Plot::kAssist).ck_item, items::kNone) << "the button went, and with it the item it offered";
+
+  askForHelp();
+  player.click(Main::choiceLine(1));
+  const auto ready = [] { return Plot::zt == Plot::State::Ready || Plot::now_plot == -1; };
+  player.waitUntil(ready);
+  std::vector<std::pair<std::string, double>> told;
+  while (Plot::now_plot != -1) {
+    player.clickAt({300, 490});
+    player.waitUntil(ready);
+    if (Plot::now_plot != -1) told.emplace_back(player.message(), player.find("jq.black").alpha());
+  }
+  const std::vector<std::pair<std::string, double>> inTurn{{"门锁解除。", 1}, {"", 0}, {"【谜题已被成功破解。】", 0}};
+  EXPECT_EQ(told, inTurn);
+  EXPECT_EQ(puzzle().zt, 1);
 }
 
 TEST(Registry, OnlyThreeSlotsLackAPuzzle) {

@@ -51,6 +51,68 @@ TEST(TextLayout, TooMuchTextShrinksOrGrowsItsField) {
   EXPECT_EQ(grown.box, (Rect{0, 87, 50, 39}));
 }
 
+/// Enough of a glyph's pixels to tell two glyphs apart.
+std::vector<std::uint32_t> inkOf(const Fonts::Glyph& glyph) {
+  std::vector<std::uint32_t> ink{static_cast<std::uint32_t>(glyph.image.width()),
+                                 static_cast<std::uint32_t>(glyph.image.height())};
+  for (int y = 0; y < glyph.image.height(); ++y) {
+    for (const std::uint32_t pixel : glyph.image.row(y)) ink.push_back(pixel >> 24);
+  }
+  return ink;
+}
+
+TEST(Fonts, EveryCharacterOfANameComesFromAFontThatHasIt) {
+  // What a player may type and neither of the game's own fonts has: no box may stand in for any of it.
+  constexpr char32_t kNowhere = U'\U0010FFFD';
+  const struct {
+    const char* what;
+    char32_t character;
+  } cases[] = {{"an emoji", U'😀'},
+               {"a Hebrew letter", U'ש'},
+               {"an Arabic letter", U'م'},
+               {"a joined Arabic form", U'ﻣ'},
+               {"a Devanagari letter", U'न'},
+               {"a Thai letter", U'ก'}};
+  Fonts fonts;
+  for (const Fonts::Face face : {Fonts::Face{}, Fonts::Face{TextStyle::Font::Sans, true}}) {
+    const auto box = inkOf(fonts.glyph(face, kNowhere, 40));
+    for (const auto& [what, character] : cases) {
+      EXPECT_NE(inkOf(fonts.glyph(face, character, 40)), box) << what;
+      EXPECT_GT(fonts.advance(face, character), 0.2) << what;
+    }
+    // Emoji come from the font of colour pictures, the only one with the newest: in the text's size, in their own
+    // colours, whatever the text's.
+    for (const char32_t emoji : {U'😀', U'🥰'}) {
+      const Fonts::Glyph& picture = fonts.glyph(face, emoji, 40);
+      EXPECT_TRUE(picture.coloured);
+      EXPECT_NEAR(picture.image.height(), 47, 3);
+      EXPECT_NEAR(fonts.advance(face, emoji), 1.25, 0.1);
+    }
+  }
+}
+
+TEST(TextLayout, HebrewAndArabicReadFromRightToLeftAndArabicLettersJoin) {
+  Fonts fonts;
+  const DrawCommand::Text text{markup::parse("李雷😀שלוםمرحبا好"), {.size = 10}};
+  const auto letters = layOut(text, {0, 0, 300, 40}, fonts).letters;
+  const auto x = [&](std::size_t i) { return letters.at(i).pen.x; };
+  EXPECT_LT(x(0), x(1));
+  EXPECT_LT(x(1), x(2));
+  for (std::size_t i = 3; i < 11; ++i) {
+    EXPECT_GT(x(i), x(i + 1)) << "the right-to-left words in the order written, from the right";
+    EXPECT_LT(x(2), x(i + 1)) << "after what came before them";
+  }
+  EXPECT_GT(x(12), x(3)) << "what follows them back in the game's own direction";
+  const std::u32string joined = {letters[7].character, letters[8].character, letters[9].character,
+                                 letters[10].character, letters[11].character};
+  EXPECT_EQ(joined, U"ﻣﺮﺣﺒﺎ");
+  EXPECT_EQ(letters[3].character, U'ש') << "Hebrew has no joined forms";
+
+  const auto peace = layOut({markup::parse("سلام"), {.size = 10}}, {0, 0, 300, 40}, fonts).letters;
+  EXPECT_EQ(peace.at(2).character, U'ﻼ') << "lam and alef make one letter";
+  EXPECT_EQ(peace.at(1).advance, 0) << "and the lam takes no room of its own";
+}
+
 TEST(Screen, LetterboxesTheStage) {
   Output output(1000, 500);
   output.screen.present({command(DrawCommand::Fill{0xFF0000}, {-50, -50, 2000, 2000})});

@@ -7,6 +7,7 @@
 #include "juqing/plot.h"
 #include "shell/camera/album.h"
 #include "shell/main_screen.h"
+#include "shell/sounds.h"
 #include "sl/sl.h"
 #include "world/door.h"
 #include "world/map.h"
@@ -44,9 +45,21 @@ TEST_P(Route, IsReachedFromTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, Route,
-                         testing::Values(Opening{1, {1, 17, 1}, {1}, 2}, Opening{2, {2, 22, 2}, {2}, 8},
-                                         Opening{3, {10, 201, 3}, {9, 3}, 2}, Opening{4, {4, 43, 1}, {4}, 2},
-                                         Opening{5, {5, 52, 1}, {5}, 2}, Opening{6, {6, 65, 2}, {6}, 2}));
+                         testing::Values(Opening{1, {1, 17, 1}, {1}, 22}, Opening{2, {2, 22, 2}, {2}, 8},
+                                         Opening{3, {10, 201, 3}, {9, 3}, 2}, Opening{4, {4, 43, 1}, {4}, 23},
+                                         Opening{5, {5, 52, 1}, {5}, 24}, Opening{6, {6, 65, 2}, {6}, 25}));
+
+TEST(Prologue, TheWarehouseOpeningBeatsOnUntilThePairJoinsUp) {
+  Player player;
+  playTutorial(player);
+  player.click("mc.r.pic.p3");
+  std::vector<std::string> music{Sounds::musicKey()};
+  for (int clicks = 0; Plot::now_plot != -1 && clicks < 1000; ++clicks) {
+    player.clickAt({300, 490});
+    if (Plot::now_plot != -1 && Sounds::musicKey() != music.back()) music.push_back(Sounds::musicKey());
+  }
+  EXPECT_EQ(music, (std::vector<std::string>{"clear", "m_心跳声", "m_高兴2"}));
+}
 
 TEST(Prologue, ASecondGameMaySkipIt) {
   Player player;

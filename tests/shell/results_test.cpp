@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "juqing/common/ren_wu_jian_jie.h"
 #include "juqing/line.h"
 #include "shell/game.h"
 #include "shell/main_screen.h"
 #include "shell/play_time.h"
 #include "sl/sl.h"
+#include "stage/stage.h"
 #include "support/player.h"
 #include "world/map.h"
 
@@ -139,6 +141,23 @@ TEST_F(Results, TheGalleryShowsAchievementsAndKnownCharacters) {
   EXPECT_EQ(Game::zt, Game::Gallery) << "the release that closes a card opens no other";
   player.clickAt(face);
   EXPECT_EQ(Game::zt, Game::Overlay);
+}
+
+TEST_F(Results, AReleaseAnywhereOnTheGalleryClosesTheCard) {
+  constexpr int kLead = 9;
+  player.reachMenu();
+  Settings::setKnowName(kLead);
+  player.click("t_finish");
+  const Point face = player.aim("results_list.r8");
+  for (const Point beside : {Point{40, 470}, Point{800, 250}}) {
+    player.clickAt(face);
+    ASSERT_NE(stage().cast().find<RenWuJianJie>(), nullptr);
+    player.clickAt(beside);
+    EXPECT_EQ(stage().cast().find<RenWuJianJie>(), nullptr);
+    EXPECT_EQ(Game::zt, Game::Gallery);
+  }
+  player.click("t_menu");
+  EXPECT_EQ(Game::zt, Game::Menu) << "a gallery without a card answers at once";
 }
 
 }  // namespace

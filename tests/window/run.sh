@@ -59,6 +59,16 @@ mkdir bare && cp installed/merrowin bare/
 refuses display env -u DISPLAY installed/merrowin
 refuses data bare/merrowin
 
+# A copy that lost a symbol, or holds a picture cut short, refuses at once instead of showing a black window.
+cp -al installed partial
+rm partial/data/symbols/ui/title.clip
+refuses 'title.clip is missing' partial/merrowin
+cp -al installed shortened
+picture=$(grep -m1 "^pictures/" shortened/data/manifest | cut -f1)
+rm "shortened/data/$picture"
+head -c 100 "installed/data/$picture" >"shortened/data/$picture"
+refuses "$picture holds 100 bytes" shortened/merrowin
+
 start
 await ui/title 1
 click 234 350

@@ -281,20 +281,41 @@ TEST_F(Maps, FlagsStayOnTheirFloorUpToTen) {
   EXPECT_TRUE(flags[0].mc.onStage());
 }
 
-TEST_F(Maps, ClosingRedrawsTheRealViewAfterAPreviewAtNoCost) {
-  // Redrawing room 16 counts as entering it again.
-  player.standIn(16, 1);
-  visit({14});
-  const double stamina = Plot::power[cast::Annie];
+TEST_F(Maps, PreviewRoomsWithoutEnteringThem) {
+  const auto puzzles = [] {
+    std::vector<Value> all;
+    for (const auto& puzzle : Main::_miti) all.push_back({puzzle->zt, puzzle->re, puzzle->re_arr});
+    return all;
+  };
+  const struct {
+    int standing;
+    std::vector<int> previewed;
+  } cases[] = {{152, {153, 125, 115, 151}}, {45, {46, 46, 46, 44, 47}}, {23, {24, 25, 26, 22}}};
+  for (const auto& [standing, previewed] : cases) {
+    SCOPED_TRACE("from room " + std::to_string(standing));
+    player.standIn(standing, 1);
+    for (const int number : previewed) visit({number});
+    const std::vector<Value> before = puzzles();
+    const double stamina = Plot::power[cast::Annie];
+    const std::size_t sounds = player.platform.audio.started.size();
 
-  for (const char* wayOut : {"map.back", "map.go"}) {
-    SCOPED_TRACE(wayOut);
     openMap();
-    player.clickAt(room(14));
-    ASSERT_EQ(witness().drewInto, player.find("map.pic.mc"));
-    player.click(wayOut);
-    EXPECT_EQ(witness().drewInto, player.find("mc"));
+    for (const int number : previewed) {
+      player.clickAt(room(number));
+      ASSERT_EQ(witness().drewInto, player.find("map.pic.mc"));
+      ASSERT_EQ(witness().drew.room, number);
+    }
+    player.click("map.back");
+    player.wait(6000);
+    const std::vector<Value> after = puzzles();
+    for (int puzzle = 0; puzzle < Miti::kCount; ++puzzle)
+      EXPECT_EQ(after[puzzle], before[puzzle]) << "puzzle " << puzzle;
     EXPECT_EQ(Plot::power[cast::Annie], stamina);
+    std::vector<std::string> heard;
+    for (std::size_t n = sounds; n < player.platform.audio.started.size(); ++n) {
+      heard.push_back(player.platform.audio.started[n].sound);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"sounds/on", "sounds/off"})) << "the map's own sounds alone";
   }
 }
 

@@ -109,7 +109,11 @@ TEST_F(Rooms, ChargeThePartyOnlyForWalkingIn) {
   enter(151);
   EXPECT_EQ(Plot::pain[cast::Linglong], 12);
   enter(16);
-  enter(16);
+  Main::room().turn();
+  EXPECT_EQ(Plot::pain[cast::Linglong], 16) << "a redraw of the same view enters nothing";
+  player.click("mc.r.d53");
+  player.waitUntil([] { return Main::zt == Main::Exploring; });
+  EXPECT_TRUE(Room::at(16, 1));
   EXPECT_EQ(Plot::pain[cast::Linglong], 20) << "the stairs of room 16 lead into room 16";
 }
 

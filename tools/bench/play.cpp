@@ -10,6 +10,7 @@
 #include "shell/main_screen.h"
 #include "shell/program.h"
 #include "stage/library.h"
+#include "stage/manifest.h"
 #include "support/base/folders.h"
 #include "support/player.h"
 #include "world/room.h"
@@ -41,12 +42,13 @@ double residentMiB() {
   return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// From nothing loaded until the title is drawn.
+/// From nothing loaded until the title is drawn, with the check that the data is whole.
 void start(benchmark::State& state) {
   measure(
       state, [] {},
       [] {
         const Library library(dataFolder());
+        if (const auto damage = art::damageOf(library.dataFolder())) throw std::runtime_error(*damage);
         Display display;
         FakePlatform platform;
         const Program program(platform, library);

@@ -45,7 +45,10 @@ bool matchesPuzzle(const Value& record, Point at) {
 
 void GetTips::show(Point at) {
   std::exchange(mitiTips, Clip()).remove();
-  std::exchange(djTips, Clip()).remove();
+  const Clip assist = std::exchange(djTips, Clip());
+  // The item that the button offered to solve goes with it.
+  if (assist && Main::zt == Main::Exploring) Main::plot(Plot::kAssist).ck_item = items::kNone;
+  assist.remove();
   if (Main::zt != Main::Exploring && Main::zt != Main::Resuming) return;
   for (const Value& record : arr.list()) {
     if (record.size() == kItemRecordSize ? !matchesItem(record) : !matchesPuzzle(record, at)) continue;

@@ -37,7 +37,10 @@ RenWuJianJie::RenWuJianJie(int character)
   }
   clip_.moveTo({inGame_ ? 0 : kGalleryX, Main::kViewArea.y});
   wear(inGame_ ? Plot::now_dress.at(index) : Settings::now_dress(index));
-  keep(clip_.onRelease([this](const MouseEvent& event) { onRelease(event.at); }));
+  // Over the gallery a release anywhere closes the card and then reaches the gallery, as one on the card does; in a
+  // game the party portraits close it.
+  const Clip& heard = inGame_ ? clip_ : Game::MC;
+  keep(heard.onRelease([this](const MouseEvent& event) { onRelease(event.at); }));
 }
 
 void RenWuJianJie::wear(int outfit) {

@@ -158,7 +158,6 @@ void _0_Begin::module_3() {
       say(Voice, "……这不是我家。手、手怎么动不了？"),
       say(Voice, "放学路上，有个阿姨请我喝汽水，然后……"),
       say(Voice, "救命啊！有没有人——"),
-      music("clear"),
       say(Lead, "嘘。他们刚走，你想把人喊回来吗？"),
       pic("黑屏"),
       say(Voice, "谁、谁在那儿？"),

@@ -57,7 +57,8 @@ void _6_DjPlot::setValue(int /*argument*/) {
   }
   // A lock that closes its own close-up hands the input back, but this scene is not over.
   Main::zt = Main::Locked;
-  note.at(num + 1) = tell(Main::messageLine().html());
+  // The prefix has been taken: the entry that this step shows is the one at `num`.
+  note.at(num) = tell(Main::messageLine().html());
   forgetTarget();
 }
 

@@ -3,6 +3,7 @@
 #include "item/ids.h"
 #include "item/item.h"
 #include "shell/main_screen.h"
+#include "world/room.h"
 
 namespace merrowin {
 
@@ -38,8 +39,8 @@ int _26_Poker::money() { return Main::item(items::kBankCard).re.integer(); }
 void _26_Poker::showMiti() {
   // Leaving the view takes its table off the stage, and so does a load, which builds the room afresh.
   if (hand_ && !table_.onStage()) endHand();
-  // Between hands a redraw clears the table.
-  if (outcome_) endHand();
+  // Between hands a redraw clears the table; a look at it on the map does not.
+  if (outcome_ && !Room::previewing()) endHand();
   drawTables();
 }
 

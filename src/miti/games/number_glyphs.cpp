@@ -6,6 +6,7 @@
 #include "miti/scenery/documents.h"
 #include "shell/main_screen.h"
 #include "world/door.h"
+#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -35,7 +36,7 @@ SavedShape _96_NumberPazzle::savedShape() const {
 void _96_NumberPazzle::showMiti() {
   if (faces().empty()) return;
   showStrokes();
-  lockDoor();
+  if (!Room::previewing()) lockDoor();
   spot().setVisible(Main::world == worlds::kNightmare);
 }
 

@@ -9,6 +9,7 @@
 #include "juqing/line.h"
 #include "juqing/plot.h"
 #include "shell/main_screen.h"
+#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -52,7 +53,7 @@ void _102_YYY::showMiti() {
     showItem();
   }
   const bool seesThings = Line::index == cast::Linglong && Plot::pain[cast::Linglong] >= kUnbearablePain;
-  if (seesThings && label()) re_arr.at(kScrollRead) = 1;
+  if (seesThings && label() && !Room::previewing()) re_arr.at(kScrollRead) = 1;
   label()["t"].setVisible(seesThings);
 }
 

@@ -6,6 +6,7 @@
 #include "miti/greeter.h"
 #include "shell/main_screen.h"
 #include "world/map.h"
+#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -42,7 +43,10 @@ SavedShape _113_September::savedShape() const {
 
 void _113_September::showMiti() {
   const Clip board = area();
-  if (!board) return xz.reset();
+  if (!board) {
+    if (!Room::previewing()) xz.reset();
+    return;
+  }
   board.gotoAndStop(zt == TurnedOver ? 2 : 1);
   if (zt == TurnedOver) return;
   for (int day = 0; day < kDays; ++day) {

@@ -6,6 +6,7 @@
 #include "miti/locks/keys.h"
 #include "miti/locks/singer.h"
 #include "shell/main_screen.h"
+#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -33,7 +34,7 @@ SavedShape _51_BinaryConvertor::savedShape() const {
 void _51_BinaryConvertor::showMiti() {
   const Clip converter = area();
   if (!converter) {
-    screenText = "0";
+    if (!Room::previewing()) screenText = "0";
     return;
   }
   for (const auto& [key, caption] : kCaptions) converter[key].field("ButtonText").setText(caption);

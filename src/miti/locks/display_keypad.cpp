@@ -1,13 +1,14 @@
 #include "miti/locks/display_keypad.h"
 
 #include "miti/locks/keys.h"
+#include "world/room.h"
 
 namespace merrowin {
 
 SavedShape DisplayKeypad::savedShape() const { return {.zt = Shape::integer(Locked, Solved)}; }
 
 void DisplayKeypad::showMiti() {
-  da.clear();
+  if (!Room::previewing()) da.clear();
   for (const Clip& face : faces()) {
     face.findField("show").setText(idleText());
     if (const std::string caption = signCaption(); !caption.empty()) face.findField("note").setText(caption);

@@ -4,6 +4,7 @@
 #include "miti/locks/keys.h"
 #include "shell/main_screen.h"
 #include "world/door.h"
+#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -59,7 +60,7 @@ SavedShape DoorCopyingPad::savedShape() const { return {.zt = DoorRecord::stateS
 _23_BMW::_23_BMW() : OnceEachPad(23, {.door = 7, .password = "269", .staysOpen = true}) { re = false; }
 
 void _23_BMW::showMiti() {
-  if (label() && Main::item(items::kShoe).taken()) re = true;
+  if (label() && Main::item(items::kShoe).taken() && !Room::previewing()) re = true;
   OnceEachPad::showMiti();
 }
 

@@ -23,10 +23,10 @@ class _84_PhoneCard final : public Miti {
   SavedShape savedShape() const override { return {Shape::integer(Locked, Open), Shape::boolean()}; }
 
   void showMiti() override {
-    if (label() && Line::index == kRoute) re = true;
+    if (label() && Line::index == kRoute && !Room::previewing()) re = true;
     for (int tap = 0; tap < std::ssize(kOrder); ++tap)
       label().field("t", kOrder[tap] - '0').setText(std::to_string(tap + 1));
-    if (area()) taps_.clear();
+    if (area() && !Room::previewing()) taps_.clear();
     if (Room::room == kStepsRoom) area().setVisible(zt != Locked);
   }
 

@@ -24,8 +24,9 @@ SavedShape _36_LianHuanHua::savedShape() const {
 void _36_LianHuanHua::showMiti() {
   for (int picture = 0; picture < std::ssize(kViews); ++picture) {
     if (!Room::at(kViews[picture].first, kViews[picture].second)) continue;
-    re = picture;
     for (const Clip& face : faces()) face.find("mc").gotoAndStop(picture + 1);
+    if (Room::previewing()) continue;
+    re = picture;
     if (click && zt == Locked) note(picture);
   }
 }

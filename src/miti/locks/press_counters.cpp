@@ -12,6 +12,7 @@
 #include "miti/locks/toggles.h"
 #include "shell/main_screen.h"
 #include "world/door.h"
+#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -94,7 +95,7 @@ class _33_Hide final : public Miti {
 
   void showMiti() override {
     area().gotoAndStop(zt + 1);
-    counts_ = {};
+    if (!Room::previewing()) counts_ = {};
     if (area()) showItem();
   }
 

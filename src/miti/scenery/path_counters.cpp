@@ -6,6 +6,7 @@
 #include "shell/main_screen.h"
 #include "shell/sounds.h"
 #include "world/map.h"
+#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -52,13 +53,14 @@ SavedShape _8_Path::savedShape() const {
 
 void _8_Path::showMiti() {
   const auto listed = std::ranges::find(kRooms, Room::room);
+  if (listed == kRooms.end() && Room::previewing()) return;
   if (listed == kRooms.end()) {
     re = kOutside;
     surge_ = Timer();
     return;
   }
   Value& counter = re_arr.at(static_cast<int>(listed - kRooms.begin()) + 1);
-  if (re == kOutside) enter(counter);
+  if (re == kOutside && !Room::previewing()) enter(counter);
   const Clip tally = Main::view().find("p_m8");
   tally.gotoAndStop(std::max(counter.integer(), 0) + 1);
   tally.setVisible(Main::world == worlds::kNormal);

@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "shell/main_screen.h"
+#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -26,12 +27,14 @@ SavedShape _7_Stock::savedShape() const {
 
 void _7_Stock::showMiti() {
   const std::vector<Clip> screens = faces();
+  if (screens.empty()) return;
   // One step for the view, however many of its faces the view shows.
-  if (!screens.empty()) zt = zt == Unseen ? Opening : Closed;
+  const int shown = zt == Unseen ? Opening : Closed;
+  if (!Room::previewing()) zt = shown;
   for (const Clip& screen : screens) {
     const Clip chart = screen["mc"];
-    chart.gotoAndStop(zt == Opening ? 1 : chart.frameCount());
-    if (zt == Closed) quote(screen, kClosing, re.text(), kChanges.back());
+    chart.gotoAndStop(shown == Opening ? 1 : chart.frameCount());
+    if (shown == Closed) quote(screen, kClosing, re.text(), kChanges.back());
   }
 }
 

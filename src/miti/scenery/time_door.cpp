@@ -5,6 +5,7 @@
 #include "juqing/movie/change.h"
 #include "shell/main_screen.h"
 #include "world/dates.h"
+#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -34,10 +35,12 @@ SavedShape _52_Time::savedShape() const {
 void _52_Time::showMiti() {
   const std::vector<Clip> setters = faces();
   if (setters.empty()) return;
-  zt = Closed;
-  arr = re;
+  if (!Room::previewing()) {
+    zt = Closed;
+    arr = re;
+  }
   for (const Clip& setter : setters) {
-    setter.gotoAndStop(zt + 1);
+    setter.gotoAndStop(Closed + 1);
     for (int wheel = 0; wheel <= kWheels; ++wheel) setter.field("t", wheel).setText(re[wheel].text());
   }
 }

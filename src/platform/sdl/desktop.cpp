@@ -5,6 +5,7 @@
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
 #include "stage/library.h"
+#include "stage/manifest.h"
 
 namespace merrowin::sdl {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 Library openLibrary() {
   Library library(dataFolder());
   if (!library.find("ui/document")) throw std::runtime_error("the game's data is missing from " + library.dataFolder());
+  // A missing title or save screen would otherwise show as a black window or a menu that never answers.
+  if (const auto damage = art::damageOf(library.dataFolder())) throw std::runtime_error(*damage);
   return library;
 }
 

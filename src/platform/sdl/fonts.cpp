@@ -20,14 +20,21 @@ constexpr std::size_t kGlyphBudget = 2 << 20;
 struct Location {
   std::string path;
   int index = 0;
+  /// The one size that a colour font of pictures holds, in pixels to the em; 0 for a font of outlines.
+  double fixedPixels = 0;
+
+  auto operator<=>(const Location&) const = default;
 };
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+using FontSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+
+const char* familyOf(Font font) { return font == Font::Sans ? "Noto Sans CJK SC" : "LXGW WenKai"; }
 
 std::optional<Location> askFontconfig(const std::string& family, bool bold) {
   const std::string name = family + (bold ? ":style=Bold" : ":style=Regular");
-  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(
-      FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
-  const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(FcFontList(nullptr, wanted.get(), nullptr),
-                                                                      FcFontSetDestroy);
+  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+  const FontSet found(FcFontList(nullptr, wanted.get(), nullptr), FcFontSetDestroy);
   FcChar8* path = nullptr;
   int index = 0;
   if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) return {};
@@ -45,11 +52,30 @@ Location locate(Fonts::Face face) {
            : Location{"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-" + weight + ".ttf"};
   if (std::error_code error; std::filesystem::exists(usual.path, error)) return usual;
 
-  const std::string family = sans ? "Noto Sans CJK SC" : "LXGW WenKai";
+  const std::string family = familyOf(face.font);
   if (const auto found = askFontconfig(family, face.bold)) return *found;
   if (face.bold) return locate({face.font, false});
   throw std::runtime_error("the font " + family + " is not installed");
 }
+
+/// Outlines take a text's colour at every size; colour pictures, as emoji fonts hold them, come in one size and keep
+/// their own colours.
+enum class Kind { Outlines, Pictures, Other };
+
+Kind kindOf(FcPattern* font) {
+  FcBool scalable = FcFalse;
+  FcBool color = FcFalse;
+  double pixels = 0;
+  FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
+  FcPatternGetBool(font, FC_COLOR, 0, &color);
+  if (color != FcTrue) return scalable == FcTrue ? Kind::Outlines : Kind::Other;
+  return FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch && pixels > 0 ? Kind::Pictures
+                                                                                            : Kind::Other;
+}
+
+/// The pictographs that a keyboard offers as emoji, shown in colour where a font has them so: all of them then look
+/// alike, as they did where they were typed. A text keeps its colour in every other character that outlines can draw.
+bool isEmoji(char32_t character) { return character >= U'\U0001F000' && character <= U'\U0001FAFF'; }
 
 }  // namespace
 
@@ -59,6 +85,28 @@ class Fonts::File {
   explicit File(Location location) : location_(std::move(location)) {}
 
   bool has(char32_t character) { return TTF_GlyphIsProvided32(sized(steps_), character) != 0; }
+
+  double advance(char32_t character) {
+    int pixels = 0;
+    TTF_GlyphMetrics32(sized(kMeasuringPixels * kStepsPerPixel), character, nullptr, nullptr, nullptr, nullptr,
+                       &pixels);
+    return pixels / (pictures() ? location_.fixedPixels : kMeasuringPixels);
+  }
+
+  Glyph glyph(char32_t character, int steps) {
+    TTF_Font* font = sized(steps);
+    int leftmost = 0;
+    int highest = 0;
+    TTF_GlyphMetrics32(font, character, &leftmost, nullptr, nullptr, &highest, nullptr);
+    Glyph glyph{Image::of(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(leftmost, 0),
+                -std::max(TTF_FontAscent(font), highest)};
+    if (!pictures() || !glyph.image) return glyph;
+    // A picture comes in its one size and is scaled to the text's.
+    const double scale = steps / (kStepsPerPixel * location_.fixedPixels);
+    const auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    return {glyph.image.resized(std::max(scaled(glyph.image.width()), 1), std::max(scaled(glyph.image.height()), 1)),
+            scaled(glyph.left), scaled(glyph.top), true};
+  }
 
   TTF_Font* sized(int steps) {
     if (!font_) {
@@ -71,9 +119,73 @@ class Fonts::File {
   }
 
  private:
+  bool pictures() const { return location_.fixedPixels > 0; }
+
   Location location_;
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
   int steps_ = kMeasuringPixels * kStepsPerPixel;
+};
+
+/// The installed fonts in fontconfig's order of preference for a face, asked for once a text holds a character that
+/// neither of the game's own fonts has.
+class Fonts::Others {
+ public:
+  /// Null when no installed font has it.
+  File* fileFor(Face face, char32_t character) {
+    const auto [entry, isNew] = chosen_.try_emplace({face, character}, nullptr);
+    if (!isNew) return entry->second;
+    const Kind first = isEmoji(character) ? Kind::Pictures : Kind::Outlines;
+    auto found = locate(face, character, first);
+    if (!found) found = locate(face, character, first == Kind::Pictures ? Kind::Outlines : Kind::Pictures);
+    if (!found) return nullptr;
+    auto& file = files_[*found];
+    if (!file) file = std::make_unique<File>(*found);
+    try {
+      if (file->has(character)) entry->second = file.get();
+    } catch (const std::runtime_error&) {
+      // A font that cannot be read draws nothing; the box stands in as it would with no such font.
+    }
+    return entry->second;
+  }
+
+ private:
+  std::optional<Location> locate(Face face, char32_t character, Kind kind) {
+    FcFontSet* fonts = sortedFor(face);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+      FcCharSet* characters = nullptr;
+      FcChar8* path = nullptr;
+      int index = 0;
+      double fixedPixels = 0;
+      FcPattern* font = fonts->fonts[i];
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          FcCharSetHasChar(characters, character) != FcTrue || kindOf(font) != kind ||
+          FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
+        continue;
+      }
+      FcPatternGetInteger(font, FC_INDEX, 0, &index);
+      FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &fixedPixels);
+      return Location{reinterpret_cast<const char*>(path), index, kind == Kind::Pictures ? fixedPixels : 0};
+    }
+    return std::nullopt;
+  }
+
+  FcFontSet* sortedFor(Face face) {
+    auto [entry, isNew] = sorted_.try_emplace(face, nullptr, FcFontSetDestroy);
+    if (!isNew) return entry->second.get();
+    const std::string name = std::string(familyOf(face.font)) + (face.bold ? ":weight=bold" : "");
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+    if (!wanted) return nullptr;
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultMatch;
+    // Untrimmed, since a font of pictures early in the list may cover what a later one of outlines is wanted for.
+    entry->second.reset(FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result));
+    return entry->second.get();
+  }
+
+  std::map<Face, FontSet> sorted_;
+  std::map<Location, std::unique_ptr<File>> files_;
+  std::map<std::pair<Face, char32_t>, File*> chosen_;
 };
 
 Fonts::Fonts() {
@@ -85,6 +197,7 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   files_.clear();
+  others_.reset();
   TTF_Quit();
 }
 
@@ -92,16 +205,17 @@ Fonts::File& Fonts::fileFor(Face face, char32_t character) {
   File& own = *files_.at(face);
   if (own.has(character)) return own;
   File& other = *files_.at({face.font == Font::Sans ? Font::WenKai : Font::Sans, face.bold});
-  return other.has(character) ? other : own;
+  if (other.has(character)) return other;
+
+  if (!others_) others_ = std::make_unique<Others>();
+  File* another = others_->fileFor(face, character);
+  return another ? *another : own;
 }
 
 double Fonts::advance(Face face, char32_t character) {
   const auto [entry, isNew] = advances_.try_emplace({face, character});
   if (isNew) {
-    int pixels = 0;
-    TTF_Font* font = fileFor(face, character).sized(kMeasuringPixels * kStepsPerPixel);
-    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
-    entry->second = static_cast<double>(pixels) / kMeasuringPixels;
+    entry->second = fileFor(face, character).advance(character);
   }
   return entry->second;
 }
@@ -114,12 +228,7 @@ const Fonts::Glyph& Fonts::glyph(Face face, char32_t character, double pixelSize
   const int steps = std::max(static_cast<int>(std::lround(pixelSize * kStepsPerPixel)), kStepsPerPixel);
   const auto [entry, isNew] = glyphs_.try_emplace({face, character, steps});
   if (isNew) {
-    TTF_Font* font = fileFor(face, character).sized(steps);
-    int leftmost = 0;
-    int highest = 0;
-    TTF_GlyphMetrics32(font, character, &leftmost, nullptr, nullptr, &highest, nullptr);
-    entry->second = {Image::of(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(leftmost, 0),
-                     -std::max(TTF_FontAscent(font), highest)};
+    entry->second = fileFor(face, character).glyph(character, steps);
     glyphBytes_ += entry->second.image.byteSize();
   }
   return entry->second;

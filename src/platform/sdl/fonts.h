@@ -10,7 +10,8 @@
 
 namespace merrowin::sdl {
 
-/// The game's two typefaces, each standing in for what the other lacks.
+/// The game's two typefaces, each standing in for what the other lacks, and for what both lack (a player's name in
+/// Hebrew, Arabic or with an emoji) whichever installed font has it.
 class Fonts {
  public:
   struct Face {
@@ -25,6 +26,8 @@ class Fonts {
     /// From the pen on the baseline to the image's top left corner.
     int left = 0;
     int top = 0;
+    /// A picture in its own colours, not the text's: an emoji that only a colour font has.
+    bool coloured = false;
   };
 
   /// Throws when a typeface is not installed.
@@ -40,10 +43,13 @@ class Fonts {
 
  private:
   class File;
+  class Others;
 
   File& fileFor(Face face, char32_t character);
 
   std::map<Face, std::unique_ptr<File>> files_;
+  /// Asked only once a text needs them.
+  std::unique_ptr<Others> others_;
   std::map<std::pair<Face, char32_t>, double> advances_;
   std::map<std::tuple<Face, char32_t, int>, Glyph> glyphs_;
   std::size_t glyphBytes_ = 0;

@@ -1,10 +1,12 @@
 #include "platform/sdl/text_layout.h"
 
+#include <fribidi.h>
 #include <linebreak.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 #include "core/text.h"
 
@@ -32,17 +34,72 @@ double share(Align align) { return align == Align::Start ? 0 : align == Align::M
 
 bool isBlank(char32_t character) { return character == U' ' || character == U'\n'; }
 
-std::vector<Letter> measure(const DrawCommand::Text& text, Fonts& fonts) {
+/// Marks that join, select or steer the characters around them and have no shape of their own: a zero-width joiner
+/// inside an emoji, a variation selector after one, a direction mark.
+bool isInvisible(char32_t character) {
+  constexpr std::pair<char32_t, char32_t> kRanges[] = {
+      {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
+      {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFF0, 0xFFF8}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+  return character < U' ' || std::ranges::any_of(kRanges, [character](const auto& range) {
+           return character >= range.first && character <= range.second;
+         });
+}
+
+std::vector<Letter> lettersOf(const DrawCommand::Text& text) {
   std::vector<Letter> letters;
   for (const markup::Run& run : text.runs) {
     const Fonts::Face face{text.style.font, text.style.bold || run.bold};
     const double size = run.size.value_or(text.style.size);
     for (const char32_t character : text::decode(run.text)) {
-      const double advance = character < U' ' ? 0 : fonts.advance(face, character) * size + text.style.letterSpacing;
-      letters.push_back({character, face, run.color.value_or(text.style.color), size, advance});
+      letters.push_back({character, face, run.color.value_or(text.style.color), size});
     }
   }
   return letters;
+}
+
+/// The text's bidirectional types and embedding levels, when it holds anything written from right to left.
+struct Directions {
+  std::vector<FriBidiCharType> types;
+  std::vector<FriBidiLevel> levels;
+};
+
+/// Joins Arabic letters into the forms that fonts draw, mirrors brackets within right-to-left writing, and finds the
+/// level of each letter, all within a paragraph that reads from left to right like the rest of the game.
+std::optional<Directions> shape(std::vector<Letter>& letters) {
+  const auto isRightToLeft = [](const Letter& letter) {
+    return FRIBIDI_IS_RTL(fribidi_get_bidi_type(letter.character));
+  };
+  if (std::ranges::none_of(letters, isRightToLeft)) return std::nullopt;
+
+  const auto length = static_cast<FriBidiStrIndex>(letters.size());
+  std::vector<FriBidiChar> characters;
+  for (const Letter& letter : letters) characters.push_back(letter.character);
+  Directions directions{std::vector<FriBidiCharType>(letters.size()), std::vector<FriBidiLevel>(letters.size())};
+  std::vector<FriBidiBracketType> brackets(letters.size());
+  std::vector<FriBidiArabicProp> joining(letters.size());
+  fribidi_get_bidi_types(characters.data(), length, directions.types.data());
+  fribidi_get_bracket_types(characters.data(), length, directions.types.data(), brackets.data());
+  FriBidiParType paragraph = FRIBIDI_PAR_LTR;
+  if (fribidi_get_par_embedding_levels_ex(directions.types.data(), brackets.data(), length, &paragraph,
+                                          directions.levels.data()) == 0) {
+    return std::nullopt;
+  }
+  fribidi_get_joining_types(characters.data(), length, joining.data());
+  fribidi_join_arabic(directions.types.data(), length, directions.levels.data(), joining.data());
+  fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, directions.levels.data(), length, joining.data(),
+                characters.data());
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    letters[i].character = characters[i];
+    letters[i].rightToLeft = FRIBIDI_LEVEL_IS_RTL(directions.levels[i]);
+  }
+  return directions;
+}
+
+void measure(std::vector<Letter>& letters, const TextStyle& style, Fonts& fonts) {
+  for (Letter& letter : letters) {
+    if (isInvisible(letter.character)) continue;
+    letter.advance = fonts.advance(letter.face, letter.character) * letter.size + style.letterSpacing;
+  }
 }
 
 /// For each letter, whether a line may or must end after it.
@@ -80,6 +137,21 @@ std::vector<Line> wrap(const std::vector<Letter>& letters, const std::string& ch
   return lines;
 }
 
+/// The letters of the line from left to right.
+std::vector<std::size_t> visualOrder(const Line& line, std::optional<Directions>& directions) {
+  std::vector<std::size_t> order(line.end - line.first);
+  std::iota(order.begin(), order.end(), line.first);
+  if (!directions || order.empty()) return order;
+  std::vector<FriBidiStrIndex> map(directions->levels.size());
+  std::iota(map.begin(), map.end(), 0);
+  const FriBidiLevel reordered = fribidi_reorder_line(
+      FRIBIDI_FLAGS_DEFAULT, directions->types.data(), static_cast<FriBidiStrIndex>(order.size()),
+      static_cast<FriBidiStrIndex>(line.first), FRIBIDI_PAR_LTR, directions->levels.data(), nullptr, map.data());
+  if (reordered == 0) return order;
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::size_t>(map[line.first + i]);
+  return order;
+}
+
 double heightOf(const std::vector<Line>& lines, double leading) {
   double height = 0;
   for (const Line& line : lines) height += line.size * leading;
@@ -93,14 +165,16 @@ void fill(Image& target, const Rect& pixels, Color color) {
   SDL_FillRect(target.surface(), &area, 0xFF000000 | color);
 }
 
-void stamp(Image& target, const Fonts::Glyph& glyph, Point pen, Color color) {
+/// In `color`, or in the glyph's own colours where it has them.
+void stamp(Image& target, const Fonts::Glyph& glyph, Point pen, Color color, bool ownColours = false) {
   if (!glyph.image) return;
   const int left = static_cast<int>(std::lround(pen.x)) + glyph.left;
   const int top = static_cast<int>(std::lround(pen.y)) + glyph.top;
   for (int y = 0; y < glyph.image.height(); ++y) {
     int x = left;
     for (const std::uint32_t pixel : glyph.image.row(y)) {
-      if (const unsigned alpha = pixel >> 24; alpha > 0) target.blend(x, top + y, color, alpha);
+      if (const unsigned alpha = pixel >> 24; alpha > 0)
+        target.blend(x, top + y, ownColours ? pixel & 0xFFFFFF : color, alpha);
       ++x;
     }
   }
@@ -114,8 +188,11 @@ void drawBorder(const Rect& box, Color color, const Matrix& toPixels, Image& tar
 }
 
 void drawEditing(const DrawCommand::Text& text, const TextLayout& layout, const Matrix& toPixels, Image& target) {
+  // Before a letter read from right to left is at its right.
   const auto penAt = [&](int position) {
-    return position < std::ssize(layout.letters) ? layout.letters[static_cast<std::size_t>(position)].pen : layout.end;
+    if (position >= std::ssize(layout.letters)) return layout.end;
+    const Letter& letter = layout.letters[static_cast<std::size_t>(position)];
+    return letter.rightToLeft ? letter.pen + Point{letter.advance, 0} : letter.pen;
   };
   const auto& editing = *text.editing;
   const double size = text.style.size * layout.shrink;
@@ -131,7 +208,9 @@ void drawEditing(const DrawCommand::Text& text, const TextLayout& layout, const 
 
 TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts) {
   const TextStyle& style = text.style;
-  TextLayout layout{measure(text, fonts), {}, box};
+  TextLayout layout{lettersOf(text), {}, box};
+  auto directions = shape(layout.letters);
+  measure(layout.letters, style, fonts);
   const std::string chances = breakChances(layout.letters);
   const double room = box.width - 2 * style.padding;
 
@@ -155,7 +234,7 @@ TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts) 
     const double size = line.size * layout.shrink;
     Point pen{box.x + style.padding + (room - line.width * layout.shrink) * share(style.align),
               top + size * (style.leading / 2 + kBaseline)};
-    for (std::size_t i = line.first; i < line.end; ++i) {
+    for (const std::size_t i : visualOrder(line, directions)) {
       Letter& letter = layout.letters[i];
       letter.size *= layout.shrink;
       letter.advance *= layout.shrink;
@@ -178,6 +257,7 @@ void drawText(const DrawCommand::Text& text, const TextLayout& layout, const Mat
   const auto eachGlyph = [&](auto draw) {
     for (const Letter& letter : layout.letters) {
       if (letter.character <= U' ') continue;
+      if (isInvisible(letter.character)) continue;
       draw(letter, fonts.glyph(letter.face, letter.character, letter.size * toPixels.a), toPixels(letter.pen));
     }
   };
@@ -191,8 +271,9 @@ void drawText(const DrawCommand::Text& text, const TextLayout& layout, const Mat
       }
     });
   }
-  eachGlyph(
-      [&](const Letter& letter, const Fonts::Glyph& glyph, Point pen) { stamp(target, glyph, pen, letter.color); });
+  eachGlyph([&](const Letter& letter, const Fonts::Glyph& glyph, Point pen) {
+    stamp(target, glyph, pen, letter.color, glyph.coloured);
+  });
   if (text.editing) drawEditing(text, layout, toPixels, target);
 }
 

@@ -16,9 +16,12 @@ struct TextLayout {
     double advance = 0;
     /// The start of its baseline.
     Point pen{};
+    /// Hebrew or Arabic, read from right to left within its line.
+    bool rightToLeft = false;
   };
 
-  /// One for each character, line feeds included.
+  /// One for each character, line feeds included, in the order they were written. Arabic letters stand in the form
+  /// that joins them to their neighbours.
   std::vector<Letter> letters;
   /// Where a further character would stand.
   Point end;
@@ -28,7 +31,8 @@ struct TextLayout {
   double shrink = 1;
 };
 
-/// Wraps by the rules of Chinese text: no line begins with closing punctuation or ends with opening punctuation.
+/// Wraps by the rules of Chinese text: no line begins with closing punctuation or ends with opening punctuation. Within
+/// a line, Hebrew and Arabic read from right to left, as the Unicode bidirectional algorithm orders them.
 TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts);
 
 /// Draws the text with its background, border and caret. `toPixels` only scales and moves.
