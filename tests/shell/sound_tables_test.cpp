@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,12 +81,7 @@ double heard(SoundTable table, std::string_view key) {
 
 /// How strongly a sound holds a frequency over its first half second.
 double strength(const Recording& sound, double hertz) {
-  const double turn = 2 * std::numbers::pi * hertz / sampleAt(1000);
-  std::complex<double> sum;
-  for (std::size_t i = 0; i < std::min(sampleAt(500), sound.size()); i += 2) {
-    sum += std::polar(1.0, turn * i) * double(sound[i]);
-  }
-  return std::abs(sum);
+  return toneStrength(std::span(sound).first(std::min(sampleAt(500), sound.size())), hertz);
 }
 
 /// A click is a step from one sample to the next that is out of keeping with the steps around it.

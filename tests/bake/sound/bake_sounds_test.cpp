@@ -91,6 +91,20 @@ TEST(BakeSounds, BringsEveryKindToItsLoudnessHoweverSharpItsAttacks) {
   }
 }
 
+TEST(BakeSounds, LiftsThePedalWhereTheChordChanges) {
+  const Project project;
+  project.write("music/chords.abc",
+                "X:1\nM:4/4\nL:1/4\nQ:1/4=60\n%%bake once\nK:C\nV:1\n%%MIDI program 0\n%%bake mix 0 pedal 4\n"
+                "[CEG]2 [DFA]2 | z4 |\n");
+  ASSERT_TRUE(project.bake()) << project.read("log");
+  const Recording sound = decodeFile((project / "data/music/chords.ogg").string());
+  const auto middleC = [&](int fromMs) {
+    return toneStrength(std::span(sound).subspan(sampleAt(fromMs), sampleAt(500)), 261.63);
+  };
+  // The second chord damps the first, which the pedal would otherwise hold to the end of the bar.
+  EXPECT_LT(middleC(2500), middleC(1500) / 10);
+}
+
 TEST(BakeSounds, GivesTheSameBytesEveryTimeAndRedoesOnlyWhatChanged) {
   const std::string rain = "sound rain\n  scatter 9 from 0 to 1; 0 vary 0.3; use drop\n";
   const Project project;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -96,6 +97,19 @@ double loudnessOf(std::span<const std::int16_t> samples) {
     return count > 0 ? sum / count : 0;
   };
   return lufs(gatedMean(lufs(gatedMean(-70)) - 10));
+}
+
+double toneStrength(std::span<const std::int16_t> samples, double hertz) {
+  // Seen through a Hann window, so that a strong tone nearby does not leak into the one asked for.
+  const double frames = static_cast<double>(samples.size() / 2);
+  const double turn = 2 * std::numbers::pi * hertz / 44100;
+  std::complex<double> sum;
+  for (std::size_t i = 0; i < samples.size(); i += 2) {
+    const double frame = static_cast<double>(i / 2);
+    const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * frame / frames);
+    sum += std::polar(window * samples[i] / 32768.0, turn * frame);
+  }
+  return 4 * std::abs(sum) / std::max(1.0, frames);
 }
 
 double rightOverLeft(std::span<const std::int16_t> samples) {

@@ -25,6 +25,9 @@ double levelOf(std::span<const std::int16_t> samples);
 /// three quarters. Less than a block counts as one block, the rest of it silent.
 double loudnessOf(std::span<const std::int16_t> samples);
 
+/// How strongly the left channel holds a frequency: about the amplitude of that sine in it, full scale 1.
+double toneStrength(std::span<const std::int16_t> samples, double hertz);
+
 /// How much louder the right channel is than the left, in decibels.
 double rightOverLeft(std::span<const std::int16_t> samples);
 

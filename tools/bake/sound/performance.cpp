@@ -79,9 +79,12 @@ class Instrument {
 std::vector<double> harmonyChanges(const std::vector<MidiEvent>& events) {
   constexpr int kMiddleC = 60;
   constexpr int kStep = 2;
+  constexpr double kTogetherBeats = 0.125;  // abc2midi strikes a chord's notes a few ticks apart
   std::map<double, std::vector<int>> onsets;
   for (const MidiEvent& event : events) {
-    if (event.type == MidiEvent::NoteOn && event.second > 0) onsets[event.beat].push_back(event.first);
+    if (event.type != MidiEvent::NoteOn || event.second == 0) continue;
+    const bool together = !onsets.empty() && event.beat - onsets.rbegin()->first < kTogetherBeats;
+    onsets[together ? onsets.rbegin()->first : event.beat].push_back(event.first);
   }
   std::vector<double> changes;
   std::vector<int> chord;
