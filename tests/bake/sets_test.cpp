@@ -97,6 +97,16 @@ TEST_F(Sets, ACutOutOverTheBackdropIsThePictureWithTheThingInIt) {
   EXPECT_LT(error / static_cast<float>(cut.region().width() * cut.region().height()), .03);
 }
 
+TEST_F(Sets, AFigureLiftsASheetAndLeavesItsHem) {
+  const auto bounds = [&](const std::string& more) {
+    return build("drape 200 80 70 #ccc @300,250 drop=30" + more + "\n")->scene().pieces.back().bounds;
+  };
+  const sets::Bounds bare = bounds(""), over = bounds(" figure=24");
+  EXPECT_NEAR(over.high.z - bare.high.z, 24, 3) << "the chest lifts it by about the figure's height";
+  EXPECT_NEAR(over.low.z, bare.low.z, 1.5) << "it hangs as far down the sides";
+  EXPECT_NEAR(over.size().x, bare.size().x, 4);
+}
+
 TEST_F(Sets, PartsTakeTheirPlaceAndShapeFromTags) {
   write(
       "hole 100 100 60 back=#000 @north,150,150 tag=duct\n"

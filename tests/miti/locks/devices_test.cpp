@@ -584,6 +584,19 @@ TEST_F(Devices, ThePrintsSeenInTheStorysOrderOpenTheMirror) {
   EXPECT_EQ(Main::miti(42).zt, 1);
 }
 
+TEST_F(Devices, ARationIsTuckedBehindThePrintsAndTakenOnce) {
+  standBefore(36, 24, 2);
+  open();
+  click("mc2");
+  EXPECT_EQ(Main::item(items::kFood).re, 1);
+  EXPECT_EQ(Main::item(items::kFood).re_arr, (Value{0, 1, 0, 0, 0})) << "taken from the prints' own place";
+  EXPECT_TRUE(player.sees("mc.r.m36")) << "where it stuck out is still the close-up";
+  close();
+  player.standIn(25, 4);
+  open();
+  EXPECT_FALSE(player.sees(path("mc2"))) << "the other prints show it gone";
+}
+
 TEST_F(Devices, TheSuitPanelCountsOnceItIsUnderstoodAndOpensTheMainDoorsOneSide) {
   standBefore(114, 205, 4);
   click("b", 0);

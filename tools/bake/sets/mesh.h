@@ -27,8 +27,9 @@ Mesh lathe(const std::vector<Vec2>& profile, int sides, float arc = 360);
 Mesh tube(const std::vector<Vec3>& points, float radius, float endRadius, int sides);
 /// Hangs from its origin. `gather` draws the lower part to the right, or to the left if negative.
 Mesh curtain(Vec2 size, float folds, float depth, float gather, std::uint32_t seed);
-/// A cloth over a box of that size, hanging `drop` down its sides.
-Mesh drape(Vec3 size, float drop, std::uint32_t seed);
+/// A cloth over a box of that size, hanging `drop` down its sides; with a `figure` of that height lying under it along
+/// x, head towards -x.
+Mesh drape(Vec3 size, float drop, std::uint32_t seed, float figure = 0);
 /// An outline in (x, z), filled by the even-odd rule and `depth` thick.
 Mesh extrusion(const Outline& outline, float depth);
 /// The sides alone of an outline in (x, z), from y = `front` to `back`.

@@ -98,7 +98,7 @@ Mesh cloth(Arguments& a, std::uint32_t seed) {
 
 Mesh drape(Arguments& a, std::uint32_t seed) {
   const Vec3 size = threeSizes(a);
-  return mesh::drape(size, a.option("drop", 25), seed);
+  return mesh::drape(size, a.option("drop", 25), seed, a.option("figure", 0));
 }
 
 }  // namespace
