@@ -53,6 +53,7 @@ class Watch {
 };
 
 TEST_F(Fit, TheNoticeTheMonologueAndTheMenuStayInTheirBoxes) {
+  checkShown(stage().document(), "the title");
   player.platform.store.refusesWrites = true;
   player.click("/mc.t_chinese");
   player.clickAt(kAnywhere);
@@ -68,7 +69,7 @@ TEST_F(Fit, TheNoticeTheMonologueAndTheMenuStayInTheirBoxes) {
     if (const auto typed = page.next()) check(page.field(), *typed, "the monologue");
     return Game::zt == Game::Menu;
   });
-  checkShown(Main::MC, "the menu");
+  checkShown(stage().document(), "the menu");
 }
 
 TEST_F(Fit, TheWidestNameStaysInTheNameEntry) {
@@ -211,13 +212,19 @@ TEST_F(SavesFit, TheSaveScreenHoldsEveryRoomTheLatestDateAndEveryRefusal) {
   player.snapshot("fit-load-refused");
 }
 
-TEST_F(SavesFit, TheOptionsAndTheInformationPanelStayInTheirBoxes) {
+TEST_F(SavesFit, ThePanelsOfThePlayScreenStayInTheirBoxes) {
   player.click("b_option");
   player.click("options.b_proMode");
   checkShown(Main::MC["options"], "the options in expert mode");
   player.snapshot("fit-options");
-  player.click("options.t_back");
+  player.click("options.t_exit");
+  checkShown(player.find("/exitGame"), "the question before leaving the game");
+  player.click("/exitGame.t_back");
   player.waitFrames(1);
+  player.click("b_takePic");
+  player.waitFrames(1);
+  checkShown(Main::MC["shutter"], "the camera");
+  player.waitUntil([] { return !Main::MC.find("shutter"); });
   player.click("b_ckgl");
   checkShown(Main::MC["info"], "the information panel");
   player.click("info.t_copy");
