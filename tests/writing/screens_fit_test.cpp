@@ -31,9 +31,13 @@ constexpr int kEscape = 2;
 constexpr int kCaged = 14;
 /// The most that the play clock shows.
 constexpr int kLongestPlay = 99 * 3600 + 59 * 60 + 59;
+/// Journeys, rests and loads: more than the longest play would hold.
 constexpr int kMostCounted = 999;
 constexpr int kBestScore = 1028;
 constexpr double kCreditsMiddle = 200;
+
+/// For the names of snapshots.
+std::string picture(std::string_view name) { return name == kWidestNames.front() ? "chinese" : "latin"; }
 
 /// Watches a text field that changes while the screen plays, and lays out each text that it shows.
 class Watch {
@@ -79,7 +83,7 @@ TEST_F(Fit, TheWidestNameStaysInTheNameEntry) {
     player.click("/mc.nameEntry.t");
     stage().typeText(name);
     checkShown(player.find("/mc.nameEntry"), std::string("the name entry with ") + name);
-    player.snapshot(std::string("fit-name-") + name);
+    player.snapshot("fit-name-" + picture(name));
     player.click("/mc.nameEntry.back");
   }
 }
@@ -113,7 +117,7 @@ class ResultsFit : public Fit {
       if (const Clip badge = list.find("m", row)) {
         player.clickAt(badge.stageBounds().centre());
         checkShown(Main::MC["info_mc"], "the gallery's ending " + std::to_string(row) + " for " + name);
-        if (row == kCaged) player.snapshot("fit-gallery-" + name);
+        if (row == kCaged) player.snapshot("fit-gallery-" + picture(name));
       }
     }
     for (std::size_t achievement = 0; achievement < Line::collection.size(); ++achievement) {
@@ -132,12 +136,14 @@ TEST_F(ResultsFit, TheCreditsOfEveryRouteHoldTheWidestName) {
     ASSERT_EQ(Game::zt, Game::Credits);
     const std::string where = "the credits of route " + std::to_string(route) + " for " + name;
     Watch roll("mc.t");
-    int pages = 0;
+    bool pictured = false;
     player.waitUntil(
         [&] {
           if (const auto page = roll.next()) check(roll.field(), *page, where);
-          if (roll.field().parent().y() == kCreditsMiddle)
-            player.snapshot("fit-credits-" + std::to_string(route) + "-" + std::to_string(++pages));
+          if (!pictured && roll.field().parent().y() == kCreditsMiddle) {
+            player.snapshot("fit-credits-" + std::to_string(route));
+            pictured = true;
+          }
           // The last page rests in the middle.
           return roll.field().text() == "敬请待续。" && roll.field().parent().y() == kCreditsMiddle;
         },
@@ -151,7 +157,7 @@ TEST_F(ResultsFit, TheScoreScreenAndTheGalleryHoldTheWidestNameAndTheLargestNumb
     finish(Line::kWarehouseRoute, kCaged, name);
     ASSERT_EQ(Game::zt, Game::Score);
     checkShown(Main::MC, std::string("the score screen for ") + name);
-    player.snapshot(std::string("fit-score-") + name);
+    player.snapshot("fit-score-" + picture(name));
     player.click("back");
     checkGallery(name);
   }
