@@ -57,15 +57,13 @@ std::optional<std::vector<Entry>> entriesOf(std::string_view manifest) {
   return entries;
 }
 
-/// The first entry from `first` on, taking every `step`th, that the folder does not hold as listed.
-std::optional<std::size_t> firstFault(const std::string& folder, const std::vector<Entry>& entries, std::size_t first,
-                                      std::size_t step) {
-  std::string path = folder;
+/// The first entry from `first` on, taking every `step`th, that the folder does not hold as listed. It allocates
+/// nothing, so that a looker's thread leaves no memory pool of its own behind.
+std::optional<std::size_t> firstFault(const std::vector<fs::path>& paths, const std::vector<Entry>& entries,
+                                      std::size_t first, std::size_t step) {
   for (std::size_t i = first; i < entries.size(); i += step) {
-    path.resize(folder.size());
-    path.append(entries[i].path);
     std::error_code absent;
-    if (fs::file_size(path, absent) != entries[i].size || absent) return i;
+    if (fs::file_size(paths[i], absent) != entries[i].size || absent) return i;
   }
   return std::nullopt;
 }
@@ -83,12 +81,16 @@ std::optional<std::string> damageOf(const std::string& dataFolder) {
   if (!entries) return "the list of the game's files in " + dataFolder + " is damaged";
 
   // Each look at a file's size waits on the system, and a start looks at thousands, so a few look at once.
+  std::vector<fs::path> paths;
+  paths.reserve(entries->size());
+  for (const Entry& entry : *entries) paths.emplace_back(folder + std::string(entry.path));
   const std::size_t lookers = std::clamp(std::thread::hardware_concurrency(), 1U, kLookers);
   std::vector<std::optional<std::size_t>> faults(lookers);
   {
     std::vector<std::jthread> threads;
+    threads.reserve(lookers);
     for (std::size_t looker = 0; looker < lookers; ++looker) {
-      threads.emplace_back([&, looker] { faults[looker] = firstFault(folder, *entries, looker, lookers); });
+      threads.emplace_back([&, looker] { faults[looker] = firstFault(paths, *entries, looker, lookers); });
     }
   }
   std::optional<std::size_t> fault;
@@ -98,7 +100,7 @@ std::optional<std::string> damageOf(const std::string& dataFolder) {
   if (!fault) return std::nullopt;
 
   const Entry& entry = entries->at(*fault);
-  const std::string path = folder + std::string(entry.path);
+  const std::string path = paths[*fault].string();
   std::error_code absent;
   const std::uintmax_t size = fs::file_size(path, absent);
   if (absent) return "the game's data is incomplete: " + path + " is missing";

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "platform/audio.h"
+#include "shell/sounds.h"
+#include "support/base/folders.h"
 #include "support/base/recording.h"
 
 namespace merrowin {
@@ -19,6 +23,13 @@ using testing::UnorderedElementsAre;
 using Keys = std::vector<std::string_view>;
 
 constexpr double kAudible = -50;
+
+// The loudness, in LUFS, of each kind of sound at its level 0.
+constexpr double kMusicLoudness = -18;
+constexpr double kAmbienceLoudness = -23;
+constexpr double kEffectLoudness = -20;
+/// What the encoder may add or take.
+constexpr double kLoudnessTolerance = 0.8;
 
 Recording decode(SoundTable table, std::string_view key) {
   const auto row = std::ranges::find(table, key, &SoundRow::key);
@@ -32,6 +43,47 @@ double levelBetween(const Recording& sound, int fromMs, int toMs) {
 
 int lengthMs(const Recording& sound) { return static_cast<int>(sound.size() * 1000 / sampleAt(1000)); }
 
+/// The level in decibels that a score or a recipe asks for against the common one of its kind.
+double levelInSource(std::string_view sound) {
+  const auto numberAfter = [](const std::string& line, std::string_view word) {
+    const auto at = line.find(word);
+    return at == std::string::npos ? std::optional<double>() : std::stod(line.substr(at + word.size()));
+  };
+  const std::string name(sound.substr(sound.find('/') + 1));
+  if (sound.starts_with("music/")) {
+    std::ifstream score(sourceFolder() + "/assets/" + std::string(sound) + ".abc");
+    for (std::string line; std::getline(score, line);) {
+      if (const auto level = numberAfter(line, "%%bake level ")) return *level;
+    }
+    return 0;
+  }
+  for (const auto& file : std::filesystem::directory_iterator(sourceFolder() + "/assets/sounds")) {
+    std::ifstream recipes(file.path());
+    bool inside = false;
+    for (std::string line; std::getline(recipes, line);) {
+      line = line.substr(0, line.find('#'));
+      if (line.starts_with("sound ") || line.starts_with("ingredient ")) inside = line == "sound " + name;
+      if (!inside) continue;
+      if (const auto level = numberAfter(line, "  level ")) return *level;
+    }
+  }
+  return 0;
+}
+
+/// The loudness of a row as one hears it: from its offset, at its volume against the channel's.
+double heard(SoundTable table, std::string_view key) {
+  const auto row = std::ranges::find(table, key, &SoundRow::key);
+  const Recording sound = decodeSound(std::string(row->sound));
+  const double volume = row->ownVolume.value_or(Sounds::kVolumeOn);
+  return loudnessOf(std::span(sound).subspan(std::min(sampleAt(row->offsetMs), sound.size()))) +
+         20 * std::log10(volume / Sounds::kVolumeOn);
+}
+
+/// How strongly a sound holds a frequency over its first half second.
+double strength(const Recording& sound, double hertz) {
+  return toneStrength(std::span(sound).first(std::min(sampleAt(500), sound.size())), hertz);
+}
+
 /// A click is a step from one sample to the next that is out of keeping with the steps around it.
 void expectSeamlessLoop(const Recording& sound) {
   constexpr int kAround = 2000;
@@ -43,19 +95,24 @@ void expectSeamlessLoop(const Recording& sound) {
   EXPECT_LE(std::max(stepTo(0), stepTo(1)), steepest + kEncoderNoise) << "a click at the seam";
   EXPECT_GT(levelBetween(sound, lengthMs(sound) - 50, lengthMs(sound)), -66) << "a gap before the seam";
   EXPECT_GT(levelBetween(sound, 0, 50), -66) << "a gap after the seam";
+  // A loop that falls silent before it starts again is heard to stop, however cleanly it is joined.
+  constexpr int kStretchMs = 500;
+  constexpr double kHush = 30;
+  int quietest = 0;
+  double quietestLevel = 0;
+  for (int ms = 0; ms + kStretchMs <= lengthMs(sound); ms += 100) {
+    const double level = levelBetween(sound, ms, ms + kStretchMs);
+    if (level < quietestLevel) quietest = ms, quietestLevel = level;
+  }
+  EXPECT_GT(quietestLevel, levelOf(sound) - kHush) << "silent from " << quietest << " ms";
 }
 
 /// The lowest equal-tempered note, as a MIDI number, that is strong in the first half second.
 int pitchOf(const Recording& sound) {
   constexpr int kLowest = 48;
-  const auto strength = [&](int note) {
-    const double turn = 2 * std::numbers::pi * 440 * std::exp2((note - 69) / 12.0) / sampleAt(1000);
-    std::complex<double> sum;
-    for (std::size_t i = 0; i < sampleAt(500); i += 2) sum += std::polar(1.0, turn * i) * double(sound.at(i));
-    return std::abs(sum);
-  };
   std::vector<double> strengths;
-  for (int note = kLowest; note < kLowest + 48; ++note) strengths.push_back(strength(note));
+  for (int note = kLowest; note < kLowest + 48; ++note)
+    strengths.push_back(strength(sound, 440 * std::exp2((note - 69) / 12.0)));
   const double strong = std::ranges::max(strengths) / 3;
   return kLowest + (std::ranges::find_if(strengths, [&](double each) { return each > strong; }) - strengths.begin());
 }
@@ -71,10 +128,40 @@ TEST(SoundTables, EveryRowIsHeardAtOnceDoesNotClipAndLoopsCleanly) {
       const auto [lowest, highest] = std::ranges::minmax(sound);
       EXPECT_LT(std::max<int>(highest, -lowest), 32000);
       if (row.repeats == Audio::kEndless) expectSeamlessLoop(sound);
-      if (table.data() == musicTable().data()) {
-        EXPECT_NEAR(levelOf(sound), -22, 3.5);
-      }
     }
+  }
+}
+
+TEST(SoundTables, EverySoundIsAsLoudAsItsKindAndItsSourceAsk) {
+  std::set<std::string_view> measured;
+  for (const SoundTable table : {musicTable(), ambienceTable(), effectTable()}) {
+    for (const SoundRow& row : table) {
+      if (!measured.insert(row.sound).second) continue;
+      SCOPED_TRACE(row.sound);
+      const double kind = row.sound.starts_with("music/")  ? kMusicLoudness
+                          : row.repeats == Audio::kEndless ? kAmbienceLoudness
+                                                           : kEffectLoudness;
+      EXPECT_NEAR(loudnessOf(decodeSound(std::string(row.sound))), kind + levelInSource(row.sound), kLoudnessTolerance);
+    }
+  }
+}
+
+TEST(SoundTables, TheEffectsAreHeardAsLoudAsWhatTheyPlayWith) {
+  constexpr double kBalance = 3;
+  // Feet and keys beside the music that goes on meanwhile, and the surge, which its row plays at a fifth of full
+  // volume, beside an ordinary effect.
+  const struct {
+    SoundTable table;
+    std::string_view key;
+    SoundTable otherTable;
+    std::string_view other;
+  } pairs[] = {
+      {effectTable(), "走楼梯", musicTable(), "m_bgm"},           {effectTable(), "跑步声2", musicTable(), "m_bgm"},
+      {effectTable(), "跑步声", musicTable(), "m_bgm"},           {effectTable(), "打字声", musicTable(), "m_menu"},
+      {ambienceTable(), kSurgeAmbience, effectTable(), "开门声"},
+  };
+  for (const auto& [table, key, otherTable, other] : pairs) {
+    EXPECT_NEAR(heard(table, key), heard(otherTable, other), kBalance) << key << " beside " << other;
   }
 }
 
@@ -106,14 +193,32 @@ TEST(SoundTables, TheMusicHeardLongestRunsAMinuteBeforeItRepeats) {
   for (const char* key : {"m_menu", "m_bgm", "m_bgm2"}) EXPECT_GE(lengthMs(decode(musicTable(), key)), 60'000) << key;
 }
 
-TEST(SoundTables, TheKeyboardAndTheSolFaPlayMajorScales) {
+TEST(SoundTables, TheKeyboardAndTheSolFaPlayMajorScalesFromTheMiddle) {
   constexpr int kMiddleC = 60;
   constexpr int kMajorScale[] = {0, 2, 4, 5, 7, 9, 11};
   for (const auto& [prefix, tonic] : {std::pair{"n", kMiddleC}, {"n1", kMiddleC + 12}, {"m", kMiddleC + 12}}) {
     for (int degree = 1; degree <= 7; ++degree) {
       const std::string key = prefix + std::to_string(degree);
-      EXPECT_EQ(pitchOf(decode(effectTable(), key)), tonic + kMajorScale[degree - 1]) << key;
+      const Recording note = decode(effectTable(), key);
+      EXPECT_EQ(pitchOf(note), tonic + kMajorScale[degree - 1]) << key;
+      EXPECT_NEAR(rightOverLeft(note), 0, 1) << key << " leans to one side";
     }
+  }
+}
+
+TEST(SoundTables, EveryKeyOfThePhoneSoundsTheTonesOfItsRowAndColumn) {
+  constexpr double kRows[] = {697, 770, 852, 941};
+  constexpr double kColumns[] = {1209, 1336, 1477};
+  constexpr std::string_view kPad = "123456789*0#";
+  const auto strongest = [](const Recording& tone, std::span<const double> group) {
+    return *std::ranges::max_element(group, {}, [&](double hertz) { return strength(tone, hertz); });
+  };
+  for (std::size_t place = 0; place < kPad.size(); ++place) {
+    const std::string key = "电话拨号" + std::string(1, kPad[place]);
+    const Recording tone = decode(effectTable(), key);
+    ASSERT_FALSE(tone.empty()) << key;
+    EXPECT_EQ(strongest(tone, kRows), kRows[place / 3]) << key;
+    EXPECT_EQ(strongest(tone, kColumns), kColumns[place % 3]) << key;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <array>
-#include <map>
 #include <set>
 
 #include "core/markup.h"
@@ -13,64 +12,21 @@
 #include "juqing/plot.h"
 #include "juqing/screenplay.h"
 #include "miti/miti.h"
-#include "platform/sdl/text_layout.h"
 #include "shell/game.h"
 #include "shell/main_screen.h"
-#include "stage/node.h"
 #include "support/base/folders.h"
-#include "support/player.h"
 #include "world/aim.h"
 #include "world/door.h"
 #include "world/door_signs.h"
 #include "world/room.h"
+#include "writing/fit.h"
 #include "writing/texts.h"
 
 namespace merrowin {
 namespace {
 
-/// Leaves a little for rounding.
-constexpr double kSlack = 0.5;
-/// A field may shrink a long text a little to keep it in, but not so far that it reads as small print.
-constexpr double kLeastShrink = 0.8;
-
-/// Why the text does not stay in its field's box, or nothing when it does.
-std::optional<std::string> overflow(const TextField& field, const std::string& html, sdl::Fonts& fonts) {
-  const auto& state = std::get<Node::Field>(field.node()->content);
-  const Rect& box = state.box;
-  const sdl::TextLayout layout = sdl::layOut({markup::parse(html), state.style}, box, fonts);
-  if (layout.shrink < kLeastShrink) return "shrinks to " + std::to_string(layout.shrink) + " of its size";
-  if (layout.box.height > box.height + kSlack) {
-    return "grows from " + std::to_string(box.height) + " to " + std::to_string(layout.box.height) + " units";
-  }
-  for (const auto& letter : layout.letters) {
-    if (letter.character <= U' ') continue;
-    if (letter.pen.x + letter.advance > box.right() + kSlack) return "runs out to the right";
-    // A Chinese character stands 0.86 of its size above its baseline and 0.14 below it.
-    if (letter.pen.y + 0.14 * letter.size > box.bottom() + kSlack || letter.pen.y - 0.86 * letter.size < box.y - kSlack)
-      return "runs out of the top or the bottom";
-  }
-  return std::nullopt;
-}
-
-class Fit : public testing::Test {
- protected:
-  /// Lays the text out in the field and keeps it as a failure if it does not fit.
-  void check(const TextField& field, const std::string& html, const std::string& where) {
-    ASSERT_TRUE(field) << where;
-    if (const auto why = overflow(field, html, fonts_)) failures_[html] = where + " " + *why;
-  }
-  void checkPlain(const TextField& field, const std::string& text, const std::string& where) {
-    check(field, markup::escape(text), where);
-  }
-
-  void TearDown() override {
-    for (const auto& [html, why] : failures_) ADD_FAILURE() << why << ":\n  " << html;
-  }
-
-  Player player;
-  sdl::Fonts fonts_;
-  std::map<std::string, std::string> failures_;
-};
+using writing::Fit;
+using writing::overflow;
 
 TEST_F(Fit, ATextTooLongForItsFieldIsFound) {
   player.explore({.route = 3, .room = 201, .cam = 1});

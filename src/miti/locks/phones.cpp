@@ -37,7 +37,8 @@ void holdKey(const Clip& phone, Point at, Color color) {
   if (!key || !phone.visible()) return;
   phone.field("b", *key).setBackground(color);
   Sounds::f_sound(Sounds::kClear);
-  Sounds::f_sound("电话拨号");
+  // Each key has the tone of its place on the pad, so the coin phone's "+" and "-" sound as "*" and "#".
+  Sounds::f_sound("电话拨号" + std::string(1, kDeskKeys[*key]));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "support/base/folders.h"
+#include "support/base/recording.h"
 
 namespace merrowin {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-const std::string kTuneHead = "X:1\nM:2/4\nL:1/4\nQ:1/4=200\nK:C\nV:1\n%%MIDI program 115\n%%bake mix 0\n";
+const std::string kTuneHead = "X:1\nM:2/4\nL:1/4\nQ:1/4=200\nK:C\nV:1\n%%MIDI program 0\n%%bake mix 0\n";
 
 /// A small project with a cache of its own.
 class Project {
@@ -54,6 +56,7 @@ TEST(BakeSounds, NamesTheFileAndLineOfAFault) {
       {"sounds/a.sfx", "sound a\n  at 0; loud; burst 1\n", "a.sfx:2: 'loud'"},
       {"sounds/a.sfx", "sound a\n\n  at 0; 0; use a\n", "a.sfx:3: no recipe"},
       {"sounds/a.sfx", "sound a\n  at 0; 0; burst 1\n  at 0; 0; burst 1; lowpass\n", "a.sfx:3: sox"},
+      {"sounds/a.sfx", "sound a\n  level 12\n  at 0; 0; burst 0.003\n", "a.sfx:1: cannot reach -8.0 LUFS"},
   };
   for (const auto& [file, text, place] : faults) {
     const Project project;
@@ -61,6 +64,45 @@ TEST(BakeSounds, NamesTheFileAndLineOfAFault) {
     EXPECT_FALSE(project.bake());
     EXPECT_THAT(project.read("log"), HasSubstr(place));
   }
+}
+
+TEST(BakeSounds, BringsEveryKindToItsLoudnessHoweverSharpItsAttacks) {
+  const Project project;
+  project.write("music/tune.abc", kTuneHead + "!ff!C/ z3/ | z2 | !ff!c/ z3/ | z2 |\n");
+  project.write(
+      "sounds/a.sfx",
+      "sound knocks\n  every 0.3 from 0 to 2; 0; ring 0.12 300 520 870\n"
+      "sound hiss\n  level -6\n  at 0; 0; synth 1.5 pinknoise\n"
+      "sound bed\n  loop 4\n  at 0; 0; synth 6 brownnoise; fade h 0 6 2\n  scatter 6 from 0 to 4; 0; burst 0.01\n");
+  ASSERT_TRUE(project.bake()) << project.read("log");
+  constexpr double kMusic = -18;
+  constexpr double kEffect = -20;
+  constexpr double kAmbience = -23;
+  for (const auto& [file, lufs] : {std::pair{"data/music/tune.ogg", kMusic},
+                                   {"data/sounds/knocks.ogg", kEffect},
+                                   {"data/sounds/hiss.ogg", kEffect - 6},
+                                   {"data/sounds/bed.ogg", kAmbience}}) {
+    SCOPED_TRACE(file);
+    const Recording sound = decodeFile((project / file).string());
+    ASSERT_FALSE(sound.empty());
+    EXPECT_NEAR(loudnessOf(sound), lufs, 0.5);
+    const auto [lowest, highest] = std::ranges::minmax(sound);
+    EXPECT_LT(std::max<int>(highest, -lowest), 29'200) << "within 1 dB of full scale";
+  }
+}
+
+TEST(BakeSounds, LiftsThePedalWhereTheChordChanges) {
+  const Project project;
+  project.write("music/chords.abc",
+                "X:1\nM:4/4\nL:1/4\nQ:1/4=60\n%%bake once\nK:C\nV:1\n%%MIDI program 0\n%%bake mix 0 pedal 4\n"
+                "[CEG]2 [DFA]2 | z4 |\n");
+  ASSERT_TRUE(project.bake()) << project.read("log");
+  const Recording sound = decodeFile((project / "data/music/chords.ogg").string());
+  const auto middleC = [&](int fromMs) {
+    return toneStrength(std::span(sound).subspan(sampleAt(fromMs), sampleAt(500)), 261.63);
+  };
+  // The second chord damps the first, which the pedal would otherwise hold to the end of the bar.
+  EXPECT_LT(middleC(2500), middleC(1500) / 10);
 }
 
 TEST(BakeSounds, GivesTheSameBytesEveryTimeAndRedoesOnlyWhatChanged) {

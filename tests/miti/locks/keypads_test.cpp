@@ -613,6 +613,14 @@ TEST(Phones, TheDeskPhoneHangsUpAtTheTenthKey) {
   EXPECT_EQ(player.message(), "");
   type(player, 81, "0");
   EXPECT_EQ(player.message(), "【空号】");
+  std::vector<std::string> tones;
+  for (const Audio::Request& request : player.platform.audio.started) {
+    if (request.sound.starts_with("sounds/phone_key")) tones.push_back(request.sound);
+  }
+  // Every key has its own tone.
+  std::vector<std::string> expected;
+  for (const char key : std::string_view("1234567890")) expected.push_back(std::string("sounds/phone_key_") + key);
+  EXPECT_EQ(tones, expected);
 }
 
 TEST(BinaryConverter, ConvertsOnlyBinaryOfTenDigitsAtMost) {

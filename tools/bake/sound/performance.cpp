@@ -3,8 +3,11 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 #include <regex>
+#include <set>
 
 #include "files.h"
 #include "midi.h"
@@ -70,15 +73,51 @@ class Instrument {
   std::minstd_rand hand_;
 };
 
-/// The pedal comes up with each change of harmony and goes down again just after it.
+/// The beats where a voice's harmony moves on: a chord struck that differs from the last one, or, under middle C,
+/// a note below the bass since the pedal last came up or a step above it. A leap upwards from the bass is taken for
+/// a broken chord, which the pedal is there to hold.
+std::vector<double> harmonyChanges(const std::vector<MidiEvent>& events) {
+  constexpr int kMiddleC = 60;
+  constexpr int kStep = 2;
+  constexpr double kTogetherBeats = 0.125;  // abc2midi strikes a chord's notes a few ticks apart
+  std::map<double, std::vector<int>> onsets;
+  for (const MidiEvent& event : events) {
+    if (event.type != MidiEvent::NoteOn || event.second == 0) continue;
+    const bool together = !onsets.empty() && event.beat - onsets.rbegin()->first < kTogetherBeats;
+    onsets[together ? onsets.rbegin()->first : event.beat].push_back(event.first);
+  }
+  std::vector<double> changes;
+  std::vector<int> chord;
+  std::optional<int> bass;
+  for (auto& [beat, notes] : onsets) {
+    std::ranges::sort(notes);
+    const int lowest = notes.front();
+    const bool newChord = notes.size() > 1 && notes != chord;
+    const bool newBass = bass && lowest < kMiddleC && lowest <= *bass + kStep;
+    if (notes.size() > 1) chord = notes;
+    if (newChord || newBass) changes.push_back(beat);
+    if (newChord || newBass || !bass || lowest < *bass) bass = lowest;
+  }
+  return changes;
+}
+
+/// The pedal comes up every so many beats and wherever the harmony changes, and goes down again just after.
 std::vector<MidiEvent> withPedal(const MidiTrack& track, double everyBeats) {
   constexpr int kSustain = 64;
   constexpr double kLiftBeats = 0.2;
   std::vector<MidiEvent> events = track.events;
+  if (everyBeats <= 0) return events;
+  const std::vector<double> changes = harmonyChanges(events);
+  std::set<double> lifts(changes.begin(), changes.end());
+  for (double beat = 0; beat < track.beats; beat += everyBeats) lifts.insert(beat);
+  lifts.insert(track.beats);
   const int channel = events.back().channel;
-  for (double beat = 0; everyBeats > 0 && beat < track.beats; beat += everyBeats) {
-    events.push_back({beat + kLiftBeats, MidiEvent::Control, channel, kSustain, 127});
-    events.push_back({beat + everyBeats, MidiEvent::Control, channel, kSustain, 0});
+  for (auto lift = lifts.begin(); lift != lifts.end(); ++lift) {
+    const auto next = std::next(lift);
+    events.push_back({*lift, MidiEvent::Control, channel, kSustain, 0});
+    if (next == lifts.end() || *next > *lift + kLiftBeats) {
+      events.push_back({*lift + kLiftBeats, MidiEvent::Control, channel, kSustain, 127});
+    }
   }
   std::ranges::stable_sort(events, {}, &MidiEvent::beat);
   return events;

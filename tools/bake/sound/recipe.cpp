@@ -103,7 +103,7 @@ std::vector<Placement> readHits(const Words& when, const Words& level, Dice dice
 Score phrase(const Words& words, const Location& where) {
   std::string abc = "X:1\nM:none\nL:1/16\nQ:1/4=150\nK:C\n%%MIDI program " + word(words, 1) + "\n";
   for (const std::string& notes : from(words, 2)) abc += notes + " ";
-  return {abc + "\n", {{.where = where}}};
+  return {abc + "\n", {{.where = where}}, true};
 }
 
 /// The settings that scores and recipes have in common.

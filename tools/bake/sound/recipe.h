@@ -47,6 +47,8 @@ struct VoiceMix {
 struct Score {
   std::string abc;
   std::vector<VoiceMix> voices;
+  /// A phrase of an effect stands in the middle, wherever the sound font places its notes.
+  bool centred = false;
 };
 
 /// sox's `synth` effect.

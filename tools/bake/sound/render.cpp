@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <numbers>
+#include <sstream>
 
+#include "mastering.h"
 #include "performance.h"
 
 namespace bake_sound {
 namespace {
 
-// In decibels below full scale.
-constexpr double kMusicLevel = -21;
-constexpr double kAmbienceLevel = -27;
-constexpr double kEffectLevel = -16;
-constexpr double kCeiling = -2.5;  // the encoder overshoots a little
+// Loudness in LUFS. An effect at its level 0 is heard, at the game's volumes, as loud as the exploration music,
+// which plays a little softer than the rest; a place's sound lies under both.
+constexpr double kMusicLoudness = -18;
+constexpr double kAmbienceLoudness = -23;
+constexpr double kEffectLoudness = -20;
+constexpr double kCeiling = -2.5;  // in decibels below full scale: the encoder overshoots a little
+/// Deeper than this, the limiter would flatten the attacks that make a sound what it is.
+constexpr double kDeepestCut = 12;
 
 /// Falls by 60 dB as `progress` goes from 0 to 1.
 double decay(double progress) { return fromDecibels(-60 * progress); }
@@ -26,9 +32,12 @@ class Renderer {
     if (recipe.loops) {
       sound = foldIntoLoop(sound, framesIn(recipe.kind == Recipe::Kind::Music ? scoreSeconds_ : recipe.loopSeconds));
     }
-    // A sharp sound meets the ceiling before it reaches the common level; one meant to be softer still is.
-    const double ceiling = fromDecibels(kCeiling) / peak(sound);
-    amplify(sound, std::min(ceiling, std::min(ceiling, matchingGain(recipe, sound)) * fromDecibels(recipe.decibels)));
+    const double aim = loudnessOf(recipe) + recipe.decibels;
+    const Mastered done = master(sound, aim, fromDecibels(kCeiling), recipe.loops);
+    if (done.cut > kDeepestCut || std::abs(done.lufs - aim) > 0.1) {
+      throw SourceError(recipe.where, "cannot reach " + decibels(aim) + " LUFS without cutting its peaks by " +
+                                          decibels(done.cut) + " dB; lower its level or soften its attacks");
+    }
     return workshop_.encode(sound);
   }
 
@@ -50,6 +59,7 @@ class Renderer {
     Performance performance = perform(score, layerPlace_, workshop_);
     scoreSeconds_ = performance.seconds;
     trimTail(performance.sound);
+    if (score.centred) centre(performance.sound);
     return std::move(performance.sound);
   }
 
@@ -91,10 +101,15 @@ class Renderer {
     for (const Placement& hit : layer.hits) mixInto(mix, sound, hit);
   }
 
-  static double matchingGain(const Recipe& recipe, const Samples& sound) {
-    if (recipe.kind == Recipe::Kind::Music) return fromDecibels(kMusicLevel) / lastingLevel(sound);
-    if (recipe.loops) return fromDecibels(kAmbienceLevel) / lastingLevel(sound);
-    return fromDecibels(kEffectLevel) / momentaryLevel(sound);
+  static double loudnessOf(const Recipe& recipe) {
+    if (recipe.kind == Recipe::Kind::Music) return kMusicLoudness;
+    return recipe.loops ? kAmbienceLoudness : kEffectLoudness;
+  }
+
+  static std::string decibels(double value) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << value;
+    return text.str();
   }
 
   Workshop workshop_;

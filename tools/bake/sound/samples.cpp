@@ -54,10 +54,21 @@ double lastingLevel(const Samples& sound) {
   return std::sqrt(std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size()));
 }
 
-double momentaryLevel(const Samples& sound) { return std::sqrt(std::ranges::max(blockPowers(sound))); }
-
 void amplify(Samples& sound, double gain) {
   for (Frame& frame : sound) frame = scaled(frame, gain);
+}
+
+void centre(Samples& sound) {
+  double left = 0;
+  double right = 0;
+  for (const Frame& frame : sound) {
+    left += frame.left * frame.left;
+    right += frame.right * frame.right;
+  }
+  if (left == 0 || right == 0) return;
+  const auto leftGain = static_cast<float>(std::sqrt((left + right) / (2 * left)));
+  const auto rightGain = static_cast<float>(std::sqrt((left + right) / (2 * right)));
+  for (Frame& frame : sound) frame = {frame.left * leftGain, frame.right * rightGain};
 }
 
 void mixInto(Samples& mix, const Samples& sound, const Placement& place) {

@@ -21,10 +21,10 @@ double fromDecibels(double decibels);
 double peak(const Samples& sound);
 /// The level that the ear gives a lasting sound: its mean, pauses left out.
 double lastingLevel(const Samples& sound);
-/// The level that the ear gives a short sound: that of its loudest moment.
-double momentaryLevel(const Samples& sound);
 
 void amplify(Samples& sound, double gain);
+/// Gives both channels the same power, which the two keep between them.
+void centre(Samples& sound);
 
 struct Placement {
   double seconds = 0;
