@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/studio.h"
+#include "sets/mesh.h"
 #include "sets/studio.h"
 
 namespace merrowin {
@@ -105,6 +106,27 @@ TEST_F(Sets, AFigureLiftsASheetAndLeavesItsHem) {
   EXPECT_NEAR(over.high.z - bare.high.z, 24, 3) << "the chest lifts it by about the figure's height";
   EXPECT_NEAR(over.low.z, bare.low.z, 1.5) << "it hangs as far down the sides";
   EXPECT_NEAR(over.size().x, bare.size().x, 4);
+}
+
+TEST_F(Sets, AFigureTakesUpClothThatWouldHang) {
+  // The lowest the cloth reaches past each end and each side, in the middle and at the corners.
+  const auto hems = [](float figure) {
+    std::array<float, 3> lowest{1e9f, 1e9f, 1e9f};
+    for (const sets::Triangle& t : sets::mesh::drape({200, 80, 70}, 30, 7, figure)) {
+      for (const sets::Vec3& p : t.point) {
+        const bool end = std::abs(p.x) > 101 && std::abs(p.y)<12, side = std::abs(p.y)> 41 && std::abs(p.x + 35) < 10;
+        const bool corner = std::abs(p.x) > 101 && std::abs(p.y) > 41;
+        const bool at[] = {end, side, corner};
+        for (int k = 0; k < 3; ++k)
+          if (at[k]) lowest[k] = std::min(lowest[k], p.z);
+      }
+    }
+    return lowest;
+  };
+  const auto bare = hems(0), over = hems(24);
+  EXPECT_GT(over[0] - bare[0], 5) << "the hem rides up at the ends, over head and feet";
+  EXPECT_GT(over[1] - bare[1], 4) << "and at the sides of the chest";
+  EXPECT_NEAR(over[2], bare[2], 2) << "but not at the corners, which nothing lifts";
 }
 
 TEST_F(Sets, PartsTakeTheirPlaceAndShapeFromTags) {

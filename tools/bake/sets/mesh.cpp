@@ -1,5 +1,8 @@
 #include "mesh.h"
 
+#include <optional>
+
+#include "figure.h"
 #include "textures.h"
 
 namespace sets::mesh {
@@ -38,30 +41,6 @@ float bump(Vec3 p, std::uint32_t seed) {
 
 float signedPower(float x, float exponent) {
   return std::abs(x) < 1e-5f ? 0 : std::copysign(std::pow(std::abs(x), exponent), x);
-}
-
-/// How far a lying figure lifts a cloth at (along, across), each -1 to 1 over the top, head towards -1: the bumps
-/// of head, chest, belly, hips, thighs, shins and upturned feet, and a wider, lower tent of cloth pulled between them.
-float figureUnder(float along, float across) {
-  struct Bump {
-    float along, across, reach, width, rise;
-  };
-  static constexpr Bump kBody[] = {{-.7f, 0, .16f, .42f, .75f},    {-.38f, 0, .32f, .8f, 1},
-                                   {-.1f, 0, .24f, .7f, .85f},     {.08f, 0, .22f, .78f, .85f},
-                                   {.3f, .18f, .28f, .34f, .62f},  {.3f, -.18f, .28f, .34f, .62f},
-                                   {.58f, .16f, .28f, .28f, .46f}, {.58f, -.16f, .28f, .28f, .46f},
-                                   {.8f, .17f, .11f, .24f, .62f},  {.8f, -.17f, .11f, .24f, .62f}};
-  const auto lift = [&](float wider, float lower) {
-    // A soft maximum, so that neighbouring bumps run into each other without a notch.
-    float sum = 0;
-    for (const Bump& b : kBody) {
-      const float t = (along - b.along) / (b.reach * wider), s = (across - b.across) / (b.width * wider);
-      const float r = t * t + s * s;
-      if (r < 1) sum += std::pow(b.rise * lower * (1 - r) * (1 - r), 3.f);
-    }
-    return std::cbrt(sum);
-  };
-  return std::max(lift(1, 1), lift(1.3f, .6f));
 }
 
 }  // namespace
@@ -238,18 +217,22 @@ Mesh drape(Vec3 size, float drop, std::uint32_t seed, float figure) {
     const float s = t * 2 - 1, a = std::abs(s);
     return std::copysign(a < .6f ? a / .6f * extent : extent + signedPower((a - .6f) / .4f, 1.7f) * drop, s);
   };
-  const int columns = figure > 0 ? 120 : 50, rows = figure > 0 ? 70 : 50;
+  const std::optional<LyingFigure> lying =
+      figure > 0 ? std::optional<LyingFigure>(std::in_place, Vec2{half.x, half.y}, figure, seed) : std::nullopt;
+  const int columns = lying ? 160 : 50, rows = lying ? 90 : 50;
   return sheet(columns, rows, [&](float u, float v) {
-    const Vec3 flat{spread(u, half.x), spread(v, half.y), 0}, edge = lower(upper(flat, -half), half);
+    Vec3 flat{spread(u, half.x), spread(v, half.y), 0};
+    const Vec3 edge = lower(upper(flat, -half), half);
+    if (lying && drop > 0) {
+      // Where the figure takes up cloth, the hem rides up.
+      const Vec3 out = unit(flat - edge);
+      const float taken = std::min(lying->shortening({edge.x, edge.y}, {out.x, out.y}), drop * .6f);
+      flat = edge + (flat - edge) * (1 - taken / drop);
+    }
     const float over = length(flat - edge), curl = std::min(over, 3.f);
     const float fold = bump((edge + unit(flat - edge) * 18) * .085f, seed) + .7f;
     float height = size.z + 1.2f + bump(flat * .04f, seed) * 1.1f - (over - curl * .7f);
-    if (figure > 0) {
-      // Where the figure lifts it, the cloth is pulled into folds that run down its sides.
-      const float lifted = figureUnder(edge.x / half.x, edge.y / half.y);
-      const float crease = 1 - std::abs(bump(Vec3{flat.x * .16f, flat.y * .035f, 0}, seed));
-      height += figure * (lifted + std::sqrt(lifted) * (1 - lifted) * crease * crease * .14f);
-    }
+    if (lying) height += lying->lift({edge.x, edge.y});
     return edge + unit(flat - edge) * (curl * .7f + fold * over * .15f) +
            Vec3{0, 0, std::max(height, .6f + fold * .3f)};
   });
