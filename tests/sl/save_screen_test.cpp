@@ -22,23 +22,11 @@ class Saving : public testing::Test {
  protected:
   Saving() {
     player.explore({.route = 3, .room = 201});
-    settle();
-  }
-
-  /// Plays whatever scene the place starts with.
-  void settle() {
-    player.clickAt({300, 490});
-    player.playScene();
-    player.waitUntil([] { return Main::zt == Main::Exploring; });
-  }
-
-  void open(std::string_view entry) {
-    player.click("b_option");
-    player.click(std::string("options.").append(entry));
+    player.settle();
   }
 
   void saveInto(int slot) {
-    open("t_save");
+    player.openOption("t_save");
     player.confirmSlot(slot);
     player.click("sl.back_btn");
     player.click("options.t_back");
@@ -57,7 +45,7 @@ class Saving : public testing::Test {
 
 TEST_F(Saving, AsksThenShowsTheSaveOnItsCardAndStaysOpen) {
   player.platform.system.time = {2027, 3, 1, 9, 5, 3};
-  open("t_save");
+  player.openOption("t_save");
   EXPECT_THAT(card(5), ElementsAre("Local:", "Date:", ""));
   player.click("sl.b1");
   EXPECT_FALSE(player.sees("sl.tips.yes"));
@@ -85,8 +73,8 @@ TEST_F(Saving, ARefusedWriteKeepsTheQuestionAndTheOldGame) {
   saveInto(2);
   const Record old = onDisk(2);
   player.standIn(12, 1);
-  settle();
-  open("t_save");
+  player.settle();
+  player.openOption("t_save");
   store.refusesWrites = true;
   player.confirmSlot(2);
   EXPECT_TRUE(player.sees("sl.tips.yes"));
@@ -106,8 +94,8 @@ TEST_F(Saving, ARefusedWriteKeepsTheQuestionAndTheOldGame) {
 TEST_F(Saving, LoadsIntoTheRunningGameBehindACurtain) {
   saveInto(2);
   player.standIn(12, 1);
-  settle();
-  open("t_load");
+  player.settle();
+  player.openOption("t_load");
   player.click("sl.b3");
   EXPECT_EQ(player.read("sl.tt"), "\n\n该位置无档案");
   player.snapshot("load-page");
@@ -241,7 +229,7 @@ TEST_F(Saving, AChapterStartIsKeptByRouteAndPartAndLoadsFromItsOwnPage) {
 
 TEST_F(Saving, HelpCanBeSkippedOnlyOnceItWasRead) {
   const auto showHelp = [this] { player.find("sl.tips").gotoAndStop(3), player.waitFrames(1); };
-  open("t_save");
+  player.openOption("t_save");
   showHelp();
   EXPECT_FALSE(player.sees("sl.tips.mc.skip"));
   player.click("sl.tips.mc.go");

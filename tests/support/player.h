@@ -76,6 +76,10 @@ class Player {
   void startGame();
   /// Clicks through the running scene, if any, until it ends, offers a choice or ends the game.
   void playScene();
+  /// Plays whatever scene the place starts with, and waits until the player is free to explore.
+  void settle();
+  /// Opens the options panel and clicks one of its entries, `t_save` say.
+  void openOption(std::string_view entry);
   /// Picks the line of a choice that says this, and plays on.
   void choose(std::string_view line);
   /// Clicks the item in the bag, turning to its page first.

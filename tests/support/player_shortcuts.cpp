@@ -59,6 +59,17 @@ void Player::playScene() {
   }
 }
 
+void Player::settle() {
+  clickAt(kBlankSpot);
+  playScene();
+  waitUntil([] { return Main::zt == Main::Exploring; });
+}
+
+void Player::openOption(std::string_view entry) {
+  click("b_option");
+  click(std::string("options.").append(entry));
+}
+
 void Player::choose(std::string_view line) {
   for (int number = 1; number <= Main::kChoiceLines; ++number) {
     if (Main::choiceLine(number).text() != line) continue;

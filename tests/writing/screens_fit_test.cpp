@@ -167,14 +167,7 @@ class SavesFit : public Fit {
  protected:
   SavesFit() {
     player.explore({.route = 3, .room = 201});
-    player.clickAt({300, 490});
-    player.playScene();
-    player.waitUntil([] { return Main::zt == Main::Exploring; });
-  }
-
-  void open(std::string_view entry) {
-    player.click("b_option");
-    player.click(std::string("options.").append(entry));
+    player.settle();
   }
 
   FakeStore& store = player.platform.store;
@@ -183,7 +176,7 @@ class SavesFit : public Fit {
 TEST_F(SavesFit, TheSaveScreenHoldsEveryRoomTheLatestDateAndEveryRefusal) {
   player.platform.system.time = {2026, 12, 31, 23, 59, 59};
   for (int slot = 2; slot <= SL::kSlots; ++slot) ASSERT_TRUE(saved_games::saveNow(SL::slotName(slot)));
-  open("t_save");
+  player.openOption("t_save");
   player.click("sl.b18");
   checkShown(Main::MC["sl"], "the save question");
   player.click("sl.tips.no");

@@ -5,7 +5,6 @@
 
 #include "core/text.h"
 #include "shell/main_screen.h"
-#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -27,14 +26,12 @@ SavedShape _7_Stock::savedShape() const {
 
 void _7_Stock::showMiti() {
   const std::vector<Clip> screens = faces();
-  if (screens.empty()) return;
   // One step for the view, however many of its faces the view shows.
-  const int shown = zt == Unseen ? Opening : Closed;
-  if (!Room::previewing()) zt = shown;
+  if (!screens.empty()) zt = zt == Unseen ? Opening : Closed;
   for (const Clip& screen : screens) {
     const Clip chart = screen["mc"];
-    chart.gotoAndStop(shown == Opening ? 1 : chart.frameCount());
-    if (shown == Closed) quote(screen, kClosing, re.text(), kChanges.back());
+    chart.gotoAndStop(zt == Opening ? 1 : chart.frameCount());
+    if (zt == Closed) quote(screen, kClosing, re.text(), kChanges.back());
   }
 }
 
