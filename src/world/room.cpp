@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/markup.h"
 #include "item/item.h"
@@ -78,28 +80,47 @@ std::string viewpointLabel() {
 
 }  // namespace
 
-/// For as long as it lives, everything that draws the view draws into the preview.
+/// For as long as it lives, everything that draws the view draws into the preview. A puzzle's redraw may note what it
+/// sees in the values that a game saves; those are given back as they were, so a look at a room on the map counts for
+/// nothing. What a redraw keeps elsewhere (a timer, a sound, a door, a half-typed entry) it leaves alone itself while
+/// `previewing()`.
 class Room::PreviewScope {
  public:
   PreviewScope(const Clip& preview, int room, int cam)
       : screen_(std::exchange(Main::MC, preview)),
         room_(std::exchange(Room::room, room)),
         cam_(std::exchange(Room::cam, cam)) {
+    kept_.reserve(Main::_miti.size());
+    for (const auto& miti : Main::_miti) kept_.push_back({miti->zt, miti->re, miti->re_arr, miti->canShow});
     previewing_ = true;
   }
   PreviewScope(const PreviewScope&) = delete;
   PreviewScope& operator=(const PreviewScope&) = delete;
   ~PreviewScope() {
     previewing_ = false;
+    for (std::size_t index = 0; index < kept_.size(); ++index) {
+      Miti& miti = *Main::_miti[index];
+      std::tie(miti.zt, miti.re, miti.re_arr, miti.canShow) =
+          std::tie(kept_[index].zt, kept_[index].re, kept_[index].re_arr, kept_[index].canShow);
+    }
     Main::MC = screen_;
     Room::room = room_;
     Room::cam = cam_;
   }
 
  private:
+  /// A puzzle's saved values.
+  struct Kept {
+    int zt;
+    Value re;
+    Value re_arr;
+    bool canShow;
+  };
+
   Clip screen_;
   int room_;
   int cam_;
+  std::vector<Kept> kept_;
 };
 
 Room::Room() {

@@ -35,8 +35,9 @@ class Room {
   static void f_tt();
   static void reset();
 
-  /// True while the redraw draws the big map's preview. A preview only draws: whatever a puzzle keeps, plays, starts
-  /// or counts on being seen waits until the player stands there.
+  /// True while the redraw draws the big map's preview. A preview only draws: the puzzles' saved values are given back
+  /// after it, and whatever a puzzle keeps elsewhere, plays, starts or counts on being seen waits until the player
+  /// stands there.
   static bool previewing() { return previewing_; }
 
   static View view() { return {floor, room, cam}; }

@@ -41,7 +41,7 @@ bool _88_FindCoin::huntsHere() const {
 
 void _88_FindCoin::showMiti() {
   const Clip candles = area();
-  if (!candles && !Room::previewing()) re = kCandles;
+  if (!candles) re = kCandles;
   candles.setVisible(huntsHere());
   if (!candles.visible()) return;
   candles.gotoAndStop(zt + 1);

@@ -9,7 +9,6 @@
 #include "juqing/line.h"
 #include "juqing/plot.h"
 #include "shell/main_screen.h"
-#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -53,7 +52,7 @@ void _102_YYY::showMiti() {
     showItem();
   }
   const bool seesThings = Line::index == cast::Linglong && Plot::pain[cast::Linglong] >= kUnbearablePain;
-  if (seesThings && label() && !Room::previewing()) re_arr.at(kScrollRead) = 1;
+  if (seesThings && label()) re_arr.at(kScrollRead) = 1;
   label()["t"].setVisible(seesThings);
 }
 

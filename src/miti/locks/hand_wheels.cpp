@@ -53,7 +53,7 @@ SavedShape _111_Handwheel::savedShape() const {
 }
 
 void _111_Handwheel::showMiti() {
-  if (!area() && !Room::previewing()) re_arr.at(0) = allAtZero();
+  if (!area()) re_arr.at(0) = allAtZero();
   for (int wheel = 0; wheel < kWheels; ++wheel) {
     const Clip clip = area().part("b", wheel);
     clip.field("t").setText(std::to_string(wheel + 1));
@@ -71,8 +71,7 @@ int _111_Handwheel::frameOfWell() const {
 void _111_Handwheel::showClue() const {
   const Clip clue = label();
   clue.gotoAndStop(Room::room == kWell ? frameOfWell() : 1);
-  if (clue.frame() == kCalendar && !Room::previewing())
-    Main::miti(_113_September::kIndex).re = _113_September::kClueSeen;
+  if (clue.frame() == kCalendar) Main::miti(_113_September::kIndex).re = _113_September::kClueSeen;
 
   const Value& shown = target(Room::room == kGuardRoom ? Open : Closed);
   int markers = 0;

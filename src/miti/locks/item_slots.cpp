@@ -123,7 +123,7 @@ class _106_FeiBiao final : public Miti {
     if (!label()) return;
     label().setVisible(sighting() != 0);
     label().gotoAndStop(Main::world == worlds::kPast ? 2 : 1);
-    if (sighting() != 0 && !Room::previewing()) re.at(sighting()) = 1;
+    if (sighting() != 0) re.at(sighting()) = 1;
   }
 
   void solve(Point at) override {

@@ -63,7 +63,7 @@ class _12_Seven final : public KnockWall {
       wall.gotoAndStop(normal ? zt + 1 : 1);
       for (int tile = 0; tile < kTiles; ++tile) wall.find("t", tile).gotoAndStop(tile + 1);
     }
-    if (zt == kWhole && !Room::previewing()) re_arr.at(2) = Value::filled(kTiles, 0);
+    if (zt == kWhole) re_arr.at(2) = Value::filled(kTiles, 0);
     spot().setVisible(normal);
     Main::view().find("h1").setVisible(normal);
     showItem();
@@ -102,12 +102,12 @@ class _22_Bug final : public KnockWall {
 
   void showMiti() override {
     for (const Clip& wall : faces()) {
-      if (zt == kWhole && !Room::previewing()) startCounting();
+      if (zt == kWhole) startCounting();
       wall.gotoAndStop(zt + 1);
       showItem();
     }
     label().setTakesMouse(Room::cam != 2);
-    if (Room::at(37, 3) && !Room::previewing()) re_arr.at(2) = 1;
+    if (Room::at(37, 3)) re_arr.at(2) = 1;
   }
 
   void solve(Point at) override {

@@ -4,7 +4,6 @@
 #include "miti/locks/keys.h"
 #include "shell/main_screen.h"
 #include "world/door.h"
-#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -60,7 +59,7 @@ SavedShape DoorCopyingPad::savedShape() const { return {.zt = DoorRecord::stateS
 _23_BMW::_23_BMW() : OnceEachPad(23, {.door = 7, .password = "269", .staysOpen = true}) { re = false; }
 
 void _23_BMW::showMiti() {
-  if (label() && Main::item(items::kShoe).taken() && !Room::previewing()) re = true;
+  if (label() && Main::item(items::kShoe).taken()) re = true;
   OnceEachPad::showMiti();
 }
 

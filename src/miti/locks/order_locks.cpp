@@ -23,7 +23,7 @@ class _84_PhoneCard final : public Miti {
   SavedShape savedShape() const override { return {Shape::integer(Locked, Open), Shape::boolean()}; }
 
   void showMiti() override {
-    if (label() && Line::index == kRoute && !Room::previewing()) re = true;
+    if (label() && Line::index == kRoute) re = true;
     for (int tap = 0; tap < std::ssize(kOrder); ++tap)
       label().field("t", kOrder[tap] - '0').setText(std::to_string(tap + 1));
     if (area() && !Room::previewing()) taps_.clear();

@@ -51,9 +51,8 @@ SavedShape _81_Phone::savedShape() const {
 }
 
 void _81_Phone::showMiti() {
-  releaseKeys(area());
-  if (Room::previewing()) return;
   if (re[0] != Room::room) re = {Room::room, std::min(re[1].integer() + 1, kMostChanges)};
+  releaseKeys(area());
   if (!area()) re_arr = Value::emptyList();
 }
 

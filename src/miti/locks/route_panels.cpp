@@ -7,7 +7,6 @@
 #include "miti/locks/keys.h"
 #include "miti/scenery/documents.h"
 #include "shell/main_screen.h"
-#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -64,7 +63,7 @@ void _74_Code::showMiti() {
   const Clip panel = area();
   panel.gotoAndStop(zt + 1);
   if (zt == Solved) return panel.field("t").setText(re.text());
-  if (!Room::previewing()) re_arr = Value::emptyList();
+  re_arr = Value::emptyList();
   for (int digit = 0; digit <= 9; ++digit) panel.part("b", digit).gotoAndStop(kFree);
 }
 

@@ -11,7 +11,6 @@
 #include "shell/main_screen.h"
 #include "world/dates.h"
 #include "world/door.h"
-#include "world/room.h"
 #include "world/worlds.h"
 
 namespace merrowin {
@@ -84,10 +83,10 @@ class _48_MusicMan final : public Miti {
       poster["rw"].setVisible(past);
       poster["rw"].gotoAndStop(pictureOf(date));
       const bool clueShows = past && Line::part >= Line::kChapterPart && date == dates::kPassage;
-      if (clueShows && variant() == 0 && !Room::previewing()) re = Main::item(items::kClockScore).re.integer() + 1;
+      if (clueShows && variant() == 0) re = Main::item(items::kClockScore).re.integer() + 1;
       poster["tips"].setVisible(clueShows);
       poster["tips"].gotoAndStop(variant());
-      if (!Room::previewing()) preset(past && date.size() >= 4 ? Value(date.substr(2, 2)).integer() : kPresentYear);
+      preset(past && date.size() >= 4 ? Value(date.substr(2, 2)).integer() : kPresentYear);
       toggles::show(poster, "b", re_arr);
     }
   }

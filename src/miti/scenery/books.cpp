@@ -38,7 +38,7 @@ void _64_Book::showMiti() {
   book["down"].setVisible(page < std::ssize(kPageTexts) - kSpread);
   for (int volume = 0; volume < std::ssize(kArchives); ++volume) {
     if (kArchives[volume] != Room::room) continue;
-    if (!Room::previewing()) re_arr.at(volume).at(1) = 1;
+    re_arr.at(volume).at(1) = 1;
     book["pic"].gotoAndStop(volume + 1);
   }
 }

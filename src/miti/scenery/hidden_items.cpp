@@ -97,7 +97,7 @@ SavedShape _109_Curtain::savedShape() const {
 }
 
 void _109_Curtain::showMiti() {
-  if (Room::room != kBalcony && !Room::previewing()) re = 0;
+  if (Room::room != kBalcony) re = 0;
 }
 
 void _109_Curtain::solve(Point at) {

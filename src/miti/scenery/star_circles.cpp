@@ -75,8 +75,7 @@ void _1_Tunnel::showMiti() {
   if (!area()) return;
   area().setVisible(Main::world == worlds::kNormal || Main::world == worlds::kNightmare ||
                     (Main::world == worlds::kPast && Line::index == kApartmentRoute));
-  if (Line::index == kHospitalRoute && Line::part == 0 && zt == Untouched && marks()[0] == kNoMark &&
-      !Room::previewing()) {
+  if (Line::index == kHospitalRoute && Line::part == 0 && zt == Untouched && marks()[0] == kNoMark) {
     marks() = {3, 1, 3, 1, 3, 1};
   }
   if (const auto circle = circleHere()) showCircle(*circle);

@@ -35,12 +35,10 @@ SavedShape _52_Time::savedShape() const {
 void _52_Time::showMiti() {
   const std::vector<Clip> setters = faces();
   if (setters.empty()) return;
-  if (!Room::previewing()) {
-    zt = Closed;
-    arr = re;
-  }
+  zt = Closed;
+  if (!Room::previewing()) arr = re;
   for (const Clip& setter : setters) {
-    setter.gotoAndStop(Closed + 1);
+    setter.gotoAndStop(zt + 1);
     for (int wheel = 0; wheel <= kWheels; ++wheel) setter.field("t", wheel).setText(re[wheel].text());
   }
 }
