@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
 #include "core/text.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/snapshot.h"
@@ -166,6 +171,36 @@ TEST(TextLayout, ChineseLinesBreakAroundQuotationMarksAndBeforeAnEllipsis) {
     ASSERT_NE(next, letters.end()) << written;
     EXPECT_EQ(next->character, std::u32string(1, secondLine[0])) << written;
   }
+}
+
+/// The font files that the process holds open.
+std::set<std::string> openFontFiles() {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.ends_with(".ttf") || target.ends_with(".ttc") || target.ends_with(".otf")) files.insert(target);
+  }
+  return files;
+}
+
+TEST(Screen, OpensTheFontsOfOtherScriptsAfterTheFirstFrameAndNotInTheFrameThatNeedsThem) {
+  Output output(850, 500);
+  const DrawCommand back = command(DrawCommand::Fill{0x203040}, kStageArea);
+  output.screen.present({back, command(DrawCommand::Text{markup::parse("请输入玩家名称")}, {100, 100, 300, 40})});
+
+  // Until the files that are open have stayed the same a while.
+  std::set<std::string> open = openFontFiles();
+  for (int wait = 0, unchanged = 0; wait < 500 && unchanged < 30; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::set<std::string> now = openFontFiles();
+    unchanged = now == open ? unchanged + 1 : 0;
+    open = now;
+  }
+  ASSERT_TRUE(std::ranges::any_of(open, [](const auto& file) { return file.find("Emoji") != std::string::npos; }))
+      << "nothing opened the font of emoji before a name needed it";
+  output.screen.present({back, command(DrawCommand::Text{markup::parse("😀שלום")}, {100, 100, 300, 40})});
+  EXPECT_EQ(openFontFiles(), open) << "the frame that draws the name opened a font of its own";
 }
 
 TEST(Screen, LetterboxesTheStage) {

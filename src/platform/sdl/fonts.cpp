@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "core/text.h"
 
@@ -85,6 +86,17 @@ bool asksForPicture(std::u32string_view character) {
   return character.find_first_of(U"\uFE0F\u20E3") != std::u32string_view::npos;
 }
 
+/// Fonts are opened and closed one at a time, as FreeType asks, while others draw on every thread.
+std::mutex& openingFonts() {
+  static std::mutex opening;
+  return opening;
+}
+
+void closeFont(TTF_Font* font) {
+  const std::scoped_lock lock(openingFonts());
+  TTF_CloseFont(font);
+}
+
 }  // namespace
 
 /// One font file, opened when it is first needed.
@@ -126,6 +138,7 @@ class Fonts::File {
 
   TTF_Font* sized(int steps) {
     if (!font_) {
+      const std::scoped_lock lock(openingFonts());
       font_.reset(TTF_OpenFontIndexDPI(location_.path.c_str(), steps_, location_.index, kDpi, kDpi));
       if (!font_) throw std::runtime_error("cannot read the font " + location_.path + ": " + SDL_GetError());
       TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
@@ -151,7 +164,7 @@ class Fonts::File {
   }
 
   Location location_;
-  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
+  std::unique_ptr<TTF_Font, decltype(&closeFont)> font_{nullptr, closeFont};
   int steps_ = kMeasuringPixels * kStepsPerPixel;
   double cell_ = 0;
 };
@@ -160,6 +173,17 @@ class Fonts::File {
 /// neither of the game's own fonts has.
 class Fonts::Others {
  public:
+  /// Sorts the fonts for every face and opens those that the scripts of players' names most often need: what takes
+  /// fontconfig and the disk a good part of a frame.
+  void prepare() {
+    constexpr char32_t kUsual[] = {U'😀', U'ש', U'م', U'न', U'ก'};
+    for (const Font font : {Font::WenKai, Font::Sans}) {
+      for (const bool bold : {false, true}) {
+        for (const char32_t character : kUsual) fileFor({font, bold}, character, isEmoji(character));
+      }
+    }
+  }
+
   /// Null when no installed font has it.
   File* fileFor(Face face, char32_t character, bool picture) {
     const auto [entry, isNew] = chosen_.try_emplace({face, character, picture}, nullptr);
@@ -227,12 +251,25 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   files_.clear();
+  if (preparing_.valid()) preparing_.wait();
+  preparing_ = {};
   others_.reset();
   TTF_Quit();
 }
 
+void Fonts::prepareOthers() {
+  if (others_ || preparing_.valid()) return;
+  // The game's own, which the screens soon need, here between two frames; the others while the frames go on.
+  for (const auto& [face, file] : files_) file->has(U'一');
+  preparing_ = std::async(std::launch::async, [] {
+    auto others = std::make_unique<Others>();
+    others->prepare();
+    return others;
+  });
+}
+
 Fonts::Others& Fonts::others() {
-  if (!others_) others_ = std::make_unique<Others>();
+  if (!others_) others_ = preparing_.valid() ? preparing_.get() : std::make_unique<Others>();
   return *others_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ class Fonts {
   /// Good until the next call.
   const Glyph& glyph(Face face, std::u32string_view character, double pixelSize);
 
+  /// Finds and opens the other installed fonts on a thread of their own, so that the first name that needs one does
+  /// not hold up its frame. Once is enough; a text that needs them sooner waits for them.
+  void prepareOthers();
+
  private:
   class File;
   class Others;
@@ -51,8 +56,9 @@ class Fonts {
   Others& others();
 
   std::map<Face, std::unique_ptr<File>> files_;
-  /// Asked only once a text needs them.
+  /// Asked only once a text needs them, or once they are prepared.
   std::unique_ptr<Others> others_;
+  std::future<std::unique_ptr<Others>> preparing_;
   std::map<std::pair<Face, std::u32string>, double> advances_;
   std::map<std::tuple<Face, std::u32string, int>, Glyph> glyphs_;
   std::size_t glyphBytes_ = 0;
