@@ -184,6 +184,35 @@ TEST_F(Warehouse, TheWhiteboardTalkFitsAWellWashedBeforeOrAfter) {
   }
 }
 
+TEST_F(Warehouse, ItsViewsDrawWhatTheStoryHasChanged) {
+  saw({kGirl, kGirlSpeaks});
+  aloneIn(203, 1);
+  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 1) << "the corner of the photograph under the cabinet";
+  player.click("mc.r.s_m56");
+  player.click("mc.r.m56.mc");
+  ASSERT_TRUE(Main::item(items::kPhoto).taken());
+  player.standIn(203, 2);
+  player.standIn(203, 1);
+  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 2) << "the gap, bare";
+
+  player.standIn(204, 1);
+  const Miti& board = Main::miti(_113_September::kIndex);
+  for (int day = 0; day < 30; ++day) {
+    EXPECT_EQ(player.sees("mc.r.t_m113.b" + std::to_string(day)), board.re_arr[day].isList()) << "day " << day + 1;
+  }
+  Main::miti(_113_September::kIndex).zt = _113_September::TurnedOver;
+  player.standIn(204, 5);
+  player.standIn(204, 1);
+  EXPECT_EQ(player.find("mc.r.t_m113").frame(), 2) << "the board's back";
+
+  player.standIn(205, 1);
+  EXPECT_EQ(player.find("mc.r.d309").frame(), 1);
+  Main::door().set(309, DoorState::Open);
+  player.standIn(205, 2);
+  player.standIn(205, 1);
+  EXPECT_EQ(player.find("mc.r.d309").frame(), 2) << "the main door, open";
+}
+
 TEST_F(Warehouse, TheGirlMayBeLeftAloneFromTheSecondLookOn) {
   aloneIn(203, 1);
   EXPECT_EQ(sceneAnywhere(), kGirl);
