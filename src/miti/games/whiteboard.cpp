@@ -64,7 +64,8 @@ void _113_September::showFromAfar() const {
   if (!board) return;
   board.gotoAndStop(zt == TurnedOver ? 2 : 1);
   if (zt == TurnedOver) return;
-  for (int day = 0; day < kDays; ++day) board.part("b", day).setVisible(holdsCard(day));
+  // Close to, the magnets are the puzzle's own, and this shows only the back.
+  for (int day = 0; day < kDays; ++day) board.find("b", day).setVisible(holdsCard(day));
 }
 
 void _113_September::solve(Point at) {
