@@ -63,5 +63,36 @@ TEST(Story, SuYuReadsTheTimeThatHerPhoneShows) {
   EXPECT_EQ(std::stoi(shown[2]), spokenNumber(said[2])) << shown[0];
 }
 
+/// The words that the picture writes, one text element after another.
+std::string writtenIn(const std::string& svg) {
+  static const std::regex kText(R"(<text[^>]*>([^<]*)</text>)");
+  std::string written;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), kText), end; it != end; ++it) written += (*it)[1];
+  return written;
+}
+
+TEST(Story, TheDiaryOnTheScreenIsTheOneSheReads) {
+  Player player;
+  player.explore({.route = 3, .room = 204, .cam = 2});
+  constexpr int kDiary = 23;
+  const Entries diary = Main::plot(Plot::kWarehouse).rehearse(kDiary);
+  int pages = 0;
+  for (auto entry = diary.begin(); entry != diary.end(); ++entry) {
+    const auto* picture = std::get_if<entry::Picture>(&*entry);
+    const auto* name = picture ? std::get_if<std::string>(&picture->subject) : nullptr;
+    if (!name || !name->starts_with("罪证")) continue;
+    ++pages;
+    const auto* told = std::next(entry) == diary.end() ? nullptr : std::get_if<entry::Narration>(&*std::next(entry));
+    ASSERT_TRUE(told) << *name << " is shown without its entry";
+    static const std::regex kDated("(\\d+月\\d+日)。(.*)");
+    std::smatch dated;
+    ASSERT_TRUE(std::regex_match(told->text, dated, kDated)) << told->text;
+    const std::string written = writtenIn(readFile(sourceFolder() + "/assets/pictures/" + *name + ".svg"));
+    EXPECT_THAT(written, testing::HasSubstr("年" + dated[1].str())) << *name;
+    EXPECT_THAT(written, testing::HasSubstr(dated[2].str())) << *name;
+  }
+  EXPECT_EQ(pages, 4);
+}
+
 }  // namespace
 }  // namespace merrowin
