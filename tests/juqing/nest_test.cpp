@@ -211,6 +211,14 @@ TEST_F(Warehouse, ItsViewsDrawWhatTheStoryHasChanged) {
   player.standIn(205, 2);
   player.standIn(205, 1);
   EXPECT_EQ(player.find("mc.r.d309").frame(), 2) << "the main door, open";
+
+  saw({kAmbush});
+  player.standIn(205, 3);
+  EXPECT_FALSE(player.sees("mc.r.tape"));
+  saw({kAlarm});
+  player.standIn(205, 2);
+  player.standIn(205, 3);
+  EXPECT_TRUE(player.sees("mc.r.tape")) << "the tape that she slipped, on the pillar";
 }
 
 TEST_F(Warehouse, TheGirlMayBeLeftAloneFromTheSecondLookOn) {

@@ -60,6 +60,8 @@ void dressWarehouse(const Clip& scenery) {
   if (Room::cam == 1) Main::view()["d309"].gotoAndStop(Main::door().isOpen(kMainDoor) ? 2 : 1);
   if (Room::cam != 3) return;
   for (const auto* boss : {"djt", "h3"}) Main::view()[boss].setVisible(story().seen(_36_Nest::kAmbush) && !alarm);
+  // Once she has slipped it, her tape is all that is left on the pillar.
+  Main::view()["tape"].setVisible(story().seen(_36_Nest::kAmbush) && alarm);
 }
 
 }  // namespace
