@@ -28,6 +28,8 @@ class Store {
   virtual bool damaged(const std::string& name) = 0;
   /// For a record that reads well but whose content makes no sense, or whose file must outlast the next write.
   virtual void markDamaged(const std::string& name) = 0;
+  /// Whether the file of a damaged record is kept under another name already. Until it is, it has its own name only.
+  virtual bool copyKept(const std::string& name) = 0;
 };
 
 }  // namespace merrowin

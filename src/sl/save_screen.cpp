@@ -79,7 +79,8 @@ void SaveScreen::showSlot(const Slot& slot) const {
   const std::string_view ease = record["mode"] == Value(Game::kEasy) ? "【简】" : "";
   if (slot.damaged) {
     card.field("m").setText("档案已损坏");
-    card.field("d").setText("原文件已另行保留");
+    // Until the slot is saved into, its file lies where it was found.
+    card.field("d").setText(platform().store.copyKept(slot.record) ? "原文件已另行保留" : "原文件保持原样");
   } else {
     card.field("m").setHtml(slot.holdsGame ? std::string(Room::tt.at(record["room"].integer())).append(ease)
                                            : "Local:");

@@ -199,6 +199,28 @@ TEST_F(DiskStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   EXPECT_THAT(fileText("slot.json.damaged-2"), testing::HasSubstr("new and longer"));
 }
 
+TEST_F(DiskStoreTest, ADamagedFileIsKeptOnceHoweverManyStartsFailToReplaceIt) {
+  for (const bool readable : {false, true}) {
+    SCOPED_TRACE(readable ? "marked" : "unreadable");
+    startOver();
+    if (!readable) put("{\"age\": ");
+    const std::string first = fileText("slot.json");
+    // A full disk: a link takes no room, the bytes of a draft do.
+    for (int start = 0; start < 5; ++start) {
+      DiskStore store = storeWith([](const std::string& call) { return call != "write"; });
+      if (readable) store.markDamaged("slot");
+      EXPECT_EQ(store.copyKept("slot"), start > 0) << start;
+      store.edit("slot") = kNew;
+      store.flushChanged();
+      EXPECT_TRUE(store.damaged("slot"));
+      EXPECT_TRUE(store.copyKept("slot"));
+    }
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(fileText("slot.json.damaged-1"), first);
+    EXPECT_EQ(fileText("slot.json"), first);
+  }
+}
+
 TEST_F(DiskStoreTest, NoFileContentCrashesOrHangsIt) {
   startOver();
   std::string manyKeys = "{";

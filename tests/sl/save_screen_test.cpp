@@ -143,10 +143,13 @@ TEST_F(Saving, ADamagedGameIsListedAsDamagedAndItsFileKept) {
   onDisk(2).at("i_zt").at(18) = 4000;
   store.disk.erase(SL::slotName(3));
   store.damagedFiles.insert(SL::slotName(3));
+  store.kept[SL::slotName(3)].push_back(Record());
   const CaughtMessages messages;
   player.reachMenu();
   player.click("t_loadGame");
-  for (const int slot : {2, 3}) EXPECT_THAT(card(slot), ElementsAre("档案已损坏", "原文件已另行保留", ""));
+  // Only a file that has a second name is said to be kept.
+  EXPECT_THAT(card(2), ElementsAre("档案已损坏", "原文件保持原样", ""));
+  EXPECT_THAT(card(3), ElementsAre("档案已损坏", "原文件已另行保留", ""));
   EXPECT_THAT(card(4), ElementsAre("Local:", "Date:", ""));
   player.click("sl.b2");
   EXPECT_FALSE(player.sees("sl.tips.yes"));

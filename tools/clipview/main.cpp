@@ -63,6 +63,7 @@ class Nowhere final : public Renderer, public Audio, public Store {
   void flushChanged() override {}
   bool damaged(const std::string&) override { return false; }
   void markDamaged(const std::string&) override {}
+  bool copyKept(const std::string&) override { return false; }
 
  private:
   Record record_;

@@ -24,6 +24,7 @@ DiskStore::Entry& DiskStore::open(const std::string& name) {
     if (text) entry.onDisk = entry.content = fromJson(*text);
   } catch (const std::runtime_error& error) {
     entry.hasFile = entry.damaged = true;
+    entry.copyKept = Disk::keptCopy(entry.file).has_value();
     warning(entry.file.string() + " cannot be read: " + error.what());
   }
   return entry;
@@ -38,6 +39,7 @@ Record& DiskStore::edit(const std::string& name) {
 void DiskStore::markDamaged(const std::string& name) {
   Entry& entry = open(name);
   entry.damaged = entry.hasFile;
+  entry.copyKept = entry.damaged && Disk::keptCopy(entry.file);
 }
 
 bool DiskStore::flush(const std::string& name) {

@@ -29,6 +29,7 @@ class DiskStore final : public Store {
   void flushChanged() override;
   bool damaged(const std::string& name) override { return open(name).damaged; }
   void markDamaged(const std::string& name) override;
+  bool copyKept(const std::string& name) override { return open(name).copyKept; }
 
  private:
   struct Entry {
@@ -39,6 +40,7 @@ class DiskStore final : public Store {
     bool hasFile = false;
     bool changed = false;
     bool damaged = false;
+    /// The damaged file has a second name.
     bool copyKept = false;
     int pause = 0;
     /// Why the latest write failed. It is said once, however often the write is tried.

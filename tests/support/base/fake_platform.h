@@ -37,6 +37,7 @@ class FakeStore final : public Store {
   void flushChanged() override;
   bool damaged(const std::string& name) override { return damagedFiles.contains(name); }
   void markDamaged(const std::string& name) override { damagedFiles.insert(name); }
+  bool copyKept(const std::string& name) override { return damaged(name) && kept.contains(name); }
 
   /// Forgets whatever has not reached the disk.
   void restart();
