@@ -59,7 +59,6 @@ std::optional<std::string> Disk::read(const fs::path& file) {
 }
 
 void Disk::replace(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
   // Two copies of the game must not write into one draft.
   const fs::path draft = file.string() + "." + std::to_string(getpid()).append(kDraftExtension);
   try {

@@ -31,6 +31,7 @@ class FakeAudio final : public Audio {
 class FakeStore final : public Store {
  public:
   const Record& read(const std::string& name) override { return open(name); }
+  const Record& stored(const std::string& name) override;
   Record& edit(const std::string& name) override;
   bool flush(const std::string& name) override { return replace(name, open(name)); }
   bool replace(const std::string& name, Record content) override;
