@@ -175,6 +175,31 @@ TEST_F(Saving, TheAutosaveIsWrittenAtOnceAndItsBannerLivesFor95Ticks) {
   EXPECT_EQ(onDisk(1)["room"], Value(12));
 }
 
+TEST_F(Saving, TheSlotsShowWhatIsOnDiskAndNotAnAutosaveThatTheDiskRefused) {
+  store.refusesWrites = true;
+  player.platform.system.time = {2027, 3, 1, 9, 5, 3};
+  AutoSave::start();
+  player.wait(100);
+  player.openOption("t_load");
+  EXPECT_THAT(card(1), ElementsAre("Local:", "Date:", ""));
+  player.click("sl.b1");
+  EXPECT_EQ(player.read("sl.tt"), "\n\n该位置无档案");
+  player.click("sl.back_btn");
+  player.click("options.t_back");
+
+  // Written once the disk lets it, and refused the next time.
+  store.refusesWrites = false;
+  player.waitFrames(1);
+  store.refusesWrites = true;
+  player.platform.system.time = {2027, 3, 1, 10, 0, 0};
+  player.standIn(12, 1);
+  AutoSave::start();
+  player.wait(100);
+  player.openOption("t_load");
+  EXPECT_THAT(card(1), ElementsAre(Room::tt[201], "2027.3.1  09:05:03", "Y"));
+  EXPECT_EQ(onDisk(1)["room"], Value(201));
+}
+
 TEST_F(Saving, AnAutosaveThatTheDiskRefusesIsToldInPlaceOfItsBannerAndWrittenOnceItCanBe) {
   player.standIn(12, 1);
   store.refusesWrites = true;
