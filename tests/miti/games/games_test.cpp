@@ -167,8 +167,8 @@ TEST_F(Games, AHandGoesOnThroughARedrawAndItsStakeIsLostWhenLeft) {
     return result == "您赢了" ? 4000 : result == "平局" ? 2000 : 0;
   };
 
-  // The stake goes at the deal. Halfway through the deal the big map is opened and closed, and the view is redrawn
-  // as a pick-up redraws it.
+  // The stake goes at the deal. Halfway through the deal the big map is opened and closed, the view is redrawn as a
+  // pick-up redraws it, and the options panel opens and closes over it.
   click("b_newGame");
   EXPECT_EQ(money(), 7000);
   EXPECT_EQ(player.read(path("t_money")), "￥7000");
@@ -177,6 +177,8 @@ TEST_F(Games, AHandGoesOnThroughARedrawAndItsStakeIsLostWhenLeft) {
   ASSERT_EQ(Main::zt, Main::BigMap);
   player.click("map.back");
   Main::room().turn();
+  player.click("b_option");
+  player.click("options.t_back");
   player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
   snapshot();
   for (const char* card : {"p1", "p2", "m1", "m2"}) EXPECT_TRUE(player.sees(path(card))) << card;
