@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -63,33 +64,29 @@ TEST(Story, SuYuReadsTheTimeThatHerPhoneShows) {
   EXPECT_EQ(std::stoi(shown[2]), spokenNumber(said[2])) << shown[0];
 }
 
-/// The words that the picture writes, one text element after another.
-std::string writtenIn(const std::string& svg) {
-  static const std::regex kText(R"(<text[^>]*>([^<]*)</text>)");
-  std::string written;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), kText), end; it != end; ++it) written += (*it)[1];
-  return written;
-}
-
-TEST(Story, TheDiaryOnTheScreenIsTheOneSheReads) {
+TEST(Story, EachDiaryPageShowsTheEntryThatIsReadOverIt) {
   Player player;
   player.explore({.route = 3, .room = 204, .cam = 2});
-  constexpr int kDiary = 23;
-  const Entries diary = Main::plot(Plot::kWarehouse).rehearse(kDiary);
+  const Entries reading = Main::plot(Plot::kWarehouse).rehearse(23);
   int pages = 0;
-  for (auto entry = diary.begin(); entry != diary.end(); ++entry) {
+  for (auto entry = reading.begin(); entry != reading.end(); ++entry) {
     const auto* picture = std::get_if<entry::Picture>(&*entry);
-    const auto* name = picture ? std::get_if<std::string>(&picture->subject) : nullptr;
-    if (!name || !name->starts_with("罪证")) continue;
+    const auto* label = picture ? std::get_if<std::string>(&picture->subject) : nullptr;
+    if (!label || !label->starts_with("罪证")) continue;
+    const auto read =
+        std::find_if(entry, reading.end(), [](const Entry& e) { return std::holds_alternative<entry::Narration>(e); });
+    ASSERT_NE(read, reading.end()) << *label << " is shown, but nothing is read over it";
+    std::smatch said;
+    const std::string& text = std::get<entry::Narration>(*read).text;
+    ASSERT_TRUE(std::regex_match(text, said, std::regex("(\\d+月\\d+日)。(.+)"))) << text;
+
+    const std::string page = readFile(sourceFolder() + "/assets/pictures/" + *label + ".svg");
+    EXPECT_NE(page.find("年" + said[1].str() + "<"), std::string::npos) << *label << " is not dated " << said[1];
+    std::smatch shown;
+    ASSERT_TRUE(std::regex_search(page, shown, std::regex("data-repeat=\"t=([^\"]+)\"")))
+        << *label << " shows no words";
+    EXPECT_EQ(std::regex_replace(shown[1].str(), std::regex(","), ""), said[2].str()) << *label;
     ++pages;
-    const auto* told = std::next(entry) == diary.end() ? nullptr : std::get_if<entry::Narration>(&*std::next(entry));
-    ASSERT_TRUE(told) << *name << " is shown without its entry";
-    static const std::regex kDated("(\\d+月\\d+日)。(.*)");
-    std::smatch dated;
-    ASSERT_TRUE(std::regex_match(told->text, dated, kDated)) << told->text;
-    const std::string written = writtenIn(readFile(sourceFolder() + "/assets/pictures/" + *name + ".svg"));
-    EXPECT_THAT(written, testing::HasSubstr("年" + dated[1].str())) << *name;
-    EXPECT_THAT(written, testing::HasSubstr(dated[2].str())) << *name;
   }
   EXPECT_EQ(pages, 4);
 }
