@@ -284,7 +284,7 @@ void _36_Nest::module_17() {
 
 void _36_Nest::module_16() {
   write({
-      say(Lead, "镜子里没有我。……是你在叫我吗？"),
+      say(Lead, "镜子里只有我。……这个手印，是你在叫我吗？"),
       pic("莫莉雅镜像"),
       say(Lead, "你指着那块碎片，是想告诉我什么？等等，别走——"),
       hook(),
