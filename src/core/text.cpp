@@ -45,6 +45,17 @@ std::u32string_view characterSlice(std::u32string_view all, int first, int count
                     bounds[static_cast<std::size_t>(end)] - bounds[static_cast<std::size_t>(start)]);
 }
 
+bool isControl(char32_t character) {
+  // The marks, embeddings, overrides and isolates of the bidirectional algorithm would carry a name's direction into
+  // the sentence that holds it.
+  constexpr std::pair<char32_t, char32_t> kSteering[] = {
+      {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
+  return character < 0x20 || (character >= 0x7F && character < 0xA0) ||
+         std::ranges::any_of(kSteering, [character](const auto& range) {
+           return character >= range.first && character <= range.second;
+         });
+}
+
 }  // namespace
 
 CharacterRule setCharacterRule(CharacterRule next) { return std::exchange(rule(), std::move(next)); }
@@ -93,17 +104,6 @@ std::vector<std::string> characters(std::string_view utf8) {
   for (std::size_t i = 1; i < bounds.size(); ++i)
     each.push_back(encode(std::u32string_view(all).substr(bounds[i - 1], bounds[i] - bounds[i - 1])));
   return each;
-}
-
-bool isControl(char32_t character) {
-  // The marks, embeddings, overrides and isolates of the bidirectional algorithm would carry a name's direction into
-  // the sentence that holds it.
-  constexpr std::pair<char32_t, char32_t> kSteering[] = {
-      {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
-  return character < 0x20 || (character >= 0x7F && character < 0xA0) ||
-         std::ranges::any_of(kSteering, [character](const auto& range) {
-           return character >= range.first && character <= range.second;
-         });
 }
 
 std::string withoutControls(std::string_view utf8) {

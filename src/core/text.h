@@ -31,7 +31,6 @@ std::vector<std::string> characters(std::string_view utf8);
 /// What may be typed or pasted into a field: without the controls, those that steer the direction of the text around
 /// them included.
 std::string withoutControls(std::string_view utf8);
-bool isControl(char32_t character);
 std::vector<std::string_view> split(std::string_view utf8, char separator);
 
 /// The shortest decimal text that reads back as the same number: "3", "0.511", "-2.5".
