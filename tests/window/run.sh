@@ -79,5 +79,13 @@ grep -q password36 home/quorvel3/merrowin/qvl3_0.json || fail "the settings were
 
 start
 await ui/title 1
+# A second copy on the same records folder leaves at once, and touches none of the first one's files.
+files() { find home -printf '%p %s %T@\n' | sort; }
+before=$(files)
+status=0
+timeout 20 installed/merrowin 2>second || status=$?
+[[ $status == 1 && $(wc -l <second) == 1 ]] && grep -q '游戏已经在运行了' second ||
+  fail "expected the second copy to exit 1 with one line that the game is running: $(cat second)"
+[[ $(files) == "$before" ]] || fail "the second copy touched the records"
 ends_on INT
 echo "window test: from the title to the menu, and out again"
