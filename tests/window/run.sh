@@ -77,6 +77,26 @@ await ui/menu 1 click 425 416 # The notice's button, whenever it appears.
 ends_on TERM
 grep -q password36 home/quorvel3/merrowin/qvl3_0.json || fail "the settings were not written"
 
+# A long paste comes over X11 in pieces (a program that holds the clipboard chooses when); the name keeps its first
+# ten characters.
+printf '阿青%s' "$(printf '岚%.0s' $(seq 1500000))" | xclip -quiet -selection clipboard 2>/dev/null &
+clipboard=$!
+start
+await ui/title 1
+click 234 350
+click 425 250
+await ui/menu 1 click 425 416
+click 180 222
+sleep 1
+click 425 233
+xdotool key ctrl+v
+sleep 1
+click 345 322
+sleep 1
+ends_on TERM
+kill "$clipboard"
+grep -q '"ID": *"阿青岚岚岚岚岚岚岚岚"' home/quorvel3/merrowin/qvl3_0.json || fail "a long paste lost the name"
+
 start
 await ui/title 1
 # A second copy on the same records folder leaves at once, and touches none of the first one's files.
@@ -88,4 +108,4 @@ timeout 20 installed/merrowin 2>second || status=$?
   fail "expected the second copy to exit 1 with one line that the game is running: $(cat second)"
 [[ $(files) == "$before" ]] || fail "the second copy touched the records"
 ends_on INT
-echo "window test: from the title to the menu, and out again"
+echo "window test: from the title to the menu, a long name pasted, and out again"

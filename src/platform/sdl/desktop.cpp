@@ -1,9 +1,11 @@
 #include "platform/sdl/desktop.h"
 
+#include "core/text.h"
 #include "platform/sdl/disk_store.h"
 #include "platform/sdl/host_system.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/record_folder.h"
+#include "platform/sdl/unicode.h"
 #include "platform/sdl/window.h"
 #include "stage/library.h"
 #include "stage/manifest.h"
@@ -32,7 +34,9 @@ struct Desktop::Parts {
   HostSystem system;
 };
 
-Desktop::Desktop(const std::string& title) : parts_(std::make_unique<Parts>(title)) {}
+Desktop::Desktop(const std::string& title) : parts_(std::make_unique<Parts>(title)) {
+  text::setCharacterRule(characterSizes);
+}
 
 Desktop::~Desktop() { parts_->store.flushChanged(); }
 
