@@ -67,6 +67,14 @@ bool hidesAll(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect
 
 Rect pixelsOf(const Image& image) { return {0, 0, 1.0 * image.width(), 1.0 * image.height()}; }
 
+#ifdef __GLIBC__
+// The pictures that the threads decode are freed on this one. In an arena of each thread's own, the memory they took
+// would stay with the thread, and the game would grow by a few views' pictures for each thread. The limit holds only
+// for threads that first allocate after it, and an arena once made is handed on to later threads, so it is set before
+// the program's first line, before any thread at all.
+[[maybe_unused]] const bool kOneArena = mallopt(M_ARENA_MAX, 1) == 1;
+#endif
+
 }  // namespace
 
 SDL_Rect snapped(const Rect& rect) {
@@ -82,11 +90,6 @@ Painter::Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts)
       decoded_(kDecodedBudget) {
   // Loaded now, the decoders are not loaded by several threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
-  // The pictures that the threads decode are freed on this one. In an arena of each thread's own, the memory they took
-  // would stay with the thread, and the game would grow by a few views' pictures for each thread.
-  mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 void Painter::expectPixels(int count) {
