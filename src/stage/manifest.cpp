@@ -5,14 +5,23 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace merrowin::art {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kLookers = 8;
+namespace {
+
+constexpr std::string_view kReinstall = "请重新安装游戏。";
+
+std::string missing(const std::string& path) { return "游戏文件不全：缺少 " + path + "。" + std::string(kReinstall); }
+
+}  // namespace
+
+std::string undecodable(const std::string& path) {
+  return "游戏文件已损坏：" + path + " 无法读取。" + std::string(kReinstall);
+}
 
 std::string manifestOf(const std::string& dataFolder) {
   std::vector<std::pair<std::string, std::uintmax_t>> files;
@@ -31,81 +40,61 @@ std::string manifestOf(const std::string& dataFolder) {
   return lines;
 }
 
-namespace {
+std::optional<Manifest> Manifest::read(const std::string& dataFolder, std::string* damage) {
+  const std::string path = dataFolder + '/' + std::string(kManifestFile);
+  const auto refuse = [&](std::string line) {
+    if (damage) *damage = std::move(line);
+    return std::nullopt;
+  };
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = std::move(bytes).str();
+  if (!in || text.empty()) return refuse("游戏文件不全：缺少文件清单 " + path + "。" + std::string(kReinstall));
 
-struct Entry {
-  std::string_view path;
-  std::uintmax_t size = 0;
-};
-
-std::optional<std::vector<Entry>> entriesOf(std::string_view manifest) {
-  std::vector<Entry> entries;
-  for (std::string_view rest = manifest; !rest.empty();) {
+  Manifest manifest;
+  manifest.folder_ = dataFolder + '/';
+  for (std::string_view rest = text; !rest.empty();) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     const std::size_t tab = line.rfind('\t');
-    Entry entry;
+    std::uintmax_t size = 0;
     if (tab == std::string_view::npos ||
-        std::from_chars(line.data() + tab + 1, line.data() + line.size(), entry.size).ptr !=
-            line.data() + line.size()) {
-      return std::nullopt;
+        std::from_chars(line.data() + tab + 1, line.data() + line.size(), size).ptr != line.data() + line.size()) {
+      return refuse("游戏文件已损坏：文件清单 " + path + " 无法读取。" + std::string(kReinstall));
     }
-    entry.path = line.substr(0, tab);
-    entries.push_back(entry);
+    manifest.sizes_.emplace(line.substr(0, tab), size);
   }
-  return entries;
+  return manifest;
 }
 
-/// The first entry from `first` on, taking every `step`th, that the folder does not hold as listed. It allocates
-/// nothing, so that a looker's thread leaves no memory pool of its own behind.
-std::optional<std::size_t> firstFault(const std::vector<fs::path>& paths, const std::vector<Entry>& entries,
-                                      std::size_t first, std::size_t step) {
-  for (std::size_t i = first; i < entries.size(); i += step) {
-    std::error_code absent;
-    if (fs::file_size(paths[i], absent) != entries[i].size || absent) return i;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<std::string> damageOf(const std::string& dataFolder) {
-  const std::string folder = dataFolder + '/';
-  std::ifstream in(folder + std::string(kManifestFile), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string manifest = std::move(bytes).str();
-  if (!in || manifest.empty()) return "the list of the game's files is missing from " + dataFolder;
-  const auto entries = entriesOf(manifest);
-  if (!entries) return "the list of the game's files in " + dataFolder + " is damaged";
-
-  // Each look at a file's size waits on the system, and a start looks at thousands, so a few look at once.
-  std::vector<fs::path> paths;
-  paths.reserve(entries->size());
-  for (const Entry& entry : *entries) paths.emplace_back(folder + std::string(entry.path));
-  const std::size_t lookers = std::clamp(std::thread::hardware_concurrency(), 1U, kLookers);
-  std::vector<std::optional<std::size_t>> faults(lookers);
-  {
-    std::vector<std::jthread> threads;
-    threads.reserve(lookers);
-    for (std::size_t looker = 0; looker < lookers; ++looker) {
-      threads.emplace_back([&, looker] { faults[looker] = firstFault(paths, *entries, looker, lookers); });
-    }
-  }
-  std::optional<std::size_t> fault;
-  for (const auto& found : faults) {
-    if (found && (!fault || *found < *fault)) fault = found;
-  }
-  if (!fault) return std::nullopt;
-
-  const Entry& entry = entries->at(*fault);
-  const std::string path = paths[*fault].string();
+std::optional<std::string> Manifest::damageOf(std::string_view file) const {
+  const auto listed = sizes_.find(std::string(file));
+  if (listed == sizes_.end()) return std::nullopt;
+  const std::string path = folder_ + listed->first;
   std::error_code absent;
   const std::uintmax_t size = fs::file_size(path, absent);
-  if (absent) return "the game's data is incomplete: " + path + " is missing";
-  return "the game's data is damaged: " + path + " holds " + std::to_string(size) + " bytes of " +
-         std::to_string(entry.size);
+  if (absent) return missing(path);
+  if (size == listed->second) return std::nullopt;
+  return "游戏文件已损坏：" + path + " 有 " + std::to_string(size) + " 字节，应有 " + std::to_string(listed->second) +
+         " 字节。" + std::string(kReinstall);
+}
+
+std::optional<std::string> damageOf(const std::string& dataFolder) {
+  std::string damage;
+  const auto manifest = Manifest::read(dataFolder, &damage);
+  if (!manifest) return damage;
+  // In the manifest's order, so that the same damage is always told the same way.
+  std::vector<std::string_view> files;
+  for (const auto& [file, size] : manifest->sizes()) {
+    if (!file.starts_with(kPictureFolder)) files.push_back(file);
+  }
+  std::ranges::sort(files);
+  for (const std::string_view file : files) {
+    if (auto fault = manifest->damageOf(file)) return fault;
+  }
+  return std::nullopt;
 }
 
 }  // namespace merrowin::art

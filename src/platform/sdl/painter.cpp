@@ -10,7 +10,6 @@
 #include <cmath>
 #include <thread>
 
-#include "core/diagnostic.h"
 #include "platform/picture_levels.h"
 #include "platform/sdl/text_layout.h"
 
@@ -139,7 +138,9 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
           jobs, [&](const Job& job) { return job.form == form && job.command->content == command->content; });
       if (planned) continue;
       const int halvings = halvingsFor(*command, form);
-      jobs.push_back({&*command, form, halvings, knownDecoded(command->content, halvings)});
+      const Image* known = knownDecoded(command->content, halvings);
+      if (!known) vouchFor(command->content, halvings);
+      jobs.push_back({&*command, form, halvings, known});
     }
   }
   if (jobs.size() < 2) return;
@@ -163,7 +164,7 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
     work();
   }
   for (Job& job : jobs) {
-    // What could not be read is read again when it is drawn, which says why.
+    // What could not be read is read again when it is drawn, which tells the player.
     if (!job.made) continue;
     if (job.decoded && !knownDecoded(job.command->content, job.halvings)) {
       const std::size_t size = job.decoded.byteSize();
@@ -382,6 +383,18 @@ const Image* Painter::knownDecoded(const Content& content, int halvings) {
   return known ? &known->image : nullptr;
 }
 
+void Painter::vouchFor(const Content& content, int halvings) {
+  const auto* picture = std::get_if<Picture>(&content);
+  if (!picture) return;
+  if (!manifest_) manifest_ = art::Manifest::read(dataFolder_).value_or(art::Manifest());
+  for (const std::string& file : {std::string(picture->file), picture_levels::fileOf(picture->file, halvings)}) {
+    if (halvings == 0 && file != picture->file) continue;
+    if (vouched_.contains(file)) continue;
+    if (auto damage = manifest_->damageOf(file)) throw std::runtime_error(*damage);
+    vouched_.insert(file);
+  }
+}
+
 Image Painter::read(const Content& content, int halvings) const {
   if (const auto* picture = std::get_if<Picture>(&content)) {
     // A picture that was not baked here may come without its copies.
@@ -394,9 +407,11 @@ Image Painter::read(const Content& content, int halvings) const {
 
 const Image& Painter::decoded(const Content& content, int halvings) {
   if (const Image* known = knownDecoded(content, halvings)) return *known;
+  vouchFor(content, halvings);
   Image image = read(content, halvings);
+  // A scene or a clue drawn as nothing would hide what the player needs, and the next picture may be as damaged.
   if (const auto* picture = std::get_if<Picture>(&content); picture && !image)
-    diagnostic("cannot read the picture " + std::string(picture->file) + ": " + SDL_GetError());
+    throw std::runtime_error(art::undecodable(dataFolder_ + "/" + std::string(picture->file)));
   const std::size_t size = image.byteSize();
   return decoded_.add({content, halvings, std::move(image)}, size).image;
 }
