@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch folder and tries the real program there: how it refuses to start, the way from the
 # title to the menu in a real window, and how it ends. Usage: xvfb-run -s '-screen 0 1275x750x24' run.sh BUILD_FOLDER
+# With SHOTS=FOLDER it leaves there a screenshot of each refusal's message box.
 set -euo pipefail
 build=$(realpath "$1")
 scratch=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -9 "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch"
-export XDG_DATA_HOME=$scratch/home
+export XDG_DATA_HOME=$scratch/home LANG=C.UTF-8
 unset WAYLAND_DISPLAY
 
 fail() {
@@ -16,12 +17,35 @@ fail() {
   exit 1
 }
 
+# The message box: a window of the game's name without the class that the game's own window has.
+message_box() {
+  local deadline=$((SECONDS + 15)) window
+  while ((SECONDS < deadline)); do
+    window=$(xwininfo -root -children | awk '/"Merrowin篇": \(\)/ { print $1; exit }')
+    [[ -z $window ]] || { echo "$window" && return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# refuses REASON COMMAND...: the game must say why in one line on stderr and, with a display, in a message box that
+# waits for its button, then exit 1.
 refuses() {
-  local reason=$1 status=0
+  local reason=$1 status=0 box
   shift
-  timeout 20 "$@" 2>stderr || status=$?
+  timeout 20 "$@" 2>stderr &
+  local refusing=$!
+  if [[ -n ${DISPLAY:-} ]]; then
+    box=$(message_box) || fail "no message box about the $reason"
+    sleep 0.5
+    [[ -z ${SHOTS:-} ]] || import -window root "$SHOTS/refusal-$((++shot)).png"
+    kill -0 "$refusing" 2>/dev/null || fail "it did not wait for the box about the $reason"
+    xdotool key --window "$box" Return 2>/dev/null
+  fi
+  wait "$refusing" || status=$?
   [[ $status == 1 && $(wc -l <stderr) == 1 ]] && grep -q "$reason" stderr || fail "expected exit 1 and one line about the $reason"
 }
+shot=0
 
 start() {
   # A background job would otherwise ignore SIGINT.
@@ -56,18 +80,25 @@ await() {
 
 cmake --install "$build" --prefix installed >/dev/null
 mkdir bare && cp installed/merrowin bare/
-refuses display env -u DISPLAY installed/merrowin
-refuses data bare/merrowin
+DISPLAY='' refuses 显示器 installed/merrowin
+refuses 游戏的数据不在 bare/merrowin
+DISPLAY='' refuses 游戏的数据不在 bare/merrowin
 
-# A copy that lost a symbol, or holds a picture cut short, refuses at once instead of showing a black window.
+# A copy that lost a symbol refuses at once, and one whose title picture is cut short or overwritten refuses at the
+# first frame, instead of showing a black window.
 cp -al installed partial
 rm partial/data/symbols/ui/title.clip
-refuses 'title.clip is missing' partial/merrowin
+refuses '缺少 .*title.clip' partial/merrowin
+picture=$(grep -ao 'pictures/[0-9a-f]*\.[a-z]*' installed/data/symbols/ui/front/poster.clip | head -1)
+[[ -n $picture ]] || fail "the title has no picture"
 cp -al installed shortened
-picture=$(grep -m1 "^pictures/" shortened/data/manifest | cut -f1)
 rm "shortened/data/$picture"
 head -c 100 "installed/data/$picture" >"shortened/data/$picture"
-refuses "$picture holds 100 bytes" shortened/merrowin
+refuses "$picture 有 100 字节" shortened/merrowin
+cp -al installed overwritten
+rm "overwritten/data/$picture"
+head -c "$(stat -c %s "installed/data/$picture")" /dev/urandom >"overwritten/data/$picture"
+refuses "$picture 无法读取" overwritten/merrowin
 
 start
 await ui/title 1

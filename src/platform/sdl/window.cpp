@@ -65,11 +65,10 @@ Window::Video::Video() {
     if (SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("DISPLAY")) {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     } else {
-      throw std::runtime_error("there is no display to open a window on");
+      throw std::runtime_error("没有可以打开窗口的显示器。");
     }
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("打不开显示器：") + SDL_GetError());
   SDL_StopTextInput();
 }
 
