@@ -46,55 +46,64 @@ std::optional<Manifest> Manifest::read(const std::string& dataFolder, std::strin
     if (damage) *damage = std::move(line);
     return std::nullopt;
   };
+  Manifest manifest;
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  const std::string text = std::move(bytes).str();
-  if (!in || text.empty()) return refuse("游戏文件不全：缺少文件清单 " + path + "。" + std::string(kReinstall));
+  manifest.text_ = std::make_unique<const std::string>(std::move(bytes).str());
+  if (!in || manifest.text_->empty())
+    return refuse("游戏文件不全：缺少文件清单 " + path + "。" + std::string(kReinstall));
 
-  Manifest manifest;
   manifest.folder_ = dataFolder + '/';
-  for (std::string_view rest = text; !rest.empty();) {
+  for (std::string_view rest = *manifest.text_; !rest.empty();) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     const std::size_t tab = line.rfind('\t');
-    std::uintmax_t size = 0;
+    Entry entry;
     if (tab == std::string_view::npos ||
-        std::from_chars(line.data() + tab + 1, line.data() + line.size(), size).ptr != line.data() + line.size()) {
+        std::from_chars(line.data() + tab + 1, line.data() + line.size(), entry.size).ptr !=
+            line.data() + line.size()) {
       return refuse("游戏文件已损坏：文件清单 " + path + " 无法读取。" + std::string(kReinstall));
     }
-    manifest.sizes_.emplace(line.substr(0, tab), size);
+    entry.file = line.substr(0, tab);
+    manifest.entries_.push_back(entry);
   }
+  // A manifest written by hand may be out of order.
+  const auto byFile = [](const Entry& a, const Entry& b) { return a.file < b.file; };
+  if (!std::ranges::is_sorted(manifest.entries_, byFile)) std::ranges::sort(manifest.entries_, byFile);
   return manifest;
 }
 
 std::optional<std::string> Manifest::damageOf(std::string_view file) const {
-  const auto listed = sizes_.find(std::string(file));
-  if (listed == sizes_.end()) return std::nullopt;
-  const std::string path = folder_ + listed->first;
+  const auto listed = std::ranges::lower_bound(entries_, file, {}, &Entry::file);
+  if (listed == entries_.end() || listed->file != file) return std::nullopt;
+  return damageOf(*listed);
+}
+
+std::optional<std::string> Manifest::damageOf(const Entry& entry) const {
+  const std::string path = folder_ + std::string(entry.file);
   std::error_code absent;
   const std::uintmax_t size = fs::file_size(path, absent);
   if (absent) return missing(path);
-  if (size == listed->second) return std::nullopt;
-  return "游戏文件已损坏：" + path + " 有 " + std::to_string(size) + " 字节，应有 " + std::to_string(listed->second) +
+  if (size == entry.size) return std::nullopt;
+  return "游戏文件已损坏：" + path + " 有 " + std::to_string(size) + " 字节，应有 " + std::to_string(entry.size) +
          " 字节。" + std::string(kReinstall);
+}
+
+std::optional<std::string> Manifest::damageOutsideThePictures() const {
+  for (const Entry& entry : entries_) {
+    if (entry.file.starts_with(kPictureFolder)) continue;
+    if (auto fault = damageOf(entry)) return fault;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> damageOf(const std::string& dataFolder) {
   std::string damage;
   const auto manifest = Manifest::read(dataFolder, &damage);
   if (!manifest) return damage;
-  // In the manifest's order, so that the same damage is always told the same way.
-  std::vector<std::string_view> files;
-  for (const auto& [file, size] : manifest->sizes()) {
-    if (!file.starts_with(kPictureFolder)) files.push_back(file);
-  }
-  std::ranges::sort(files);
-  for (const std::string_view file : files) {
-    if (auto fault = manifest->damageOf(file)) return fault;
-  }
-  return std::nullopt;
+  return manifest->damageOutsideThePictures();
 }
 
 }  // namespace merrowin::art

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 /// The list of the baked files that the build leaves in the data folder, by which the game tells a whole copy of it
 /// from a damaged or partial one.
@@ -21,16 +22,27 @@ std::string manifestOf(const std::string& dataFolder);
 /// The sizes that the manifest gives, by path from the data folder.
 class Manifest {
  public:
-  /// The folder's manifest, or a line for the player when it is missing or damaged.
+  /// The folder's manifest, or nothing with a line for the player when it is missing or damaged.
   static std::optional<Manifest> read(const std::string& dataFolder, std::string* damage = nullptr);
 
-  const std::unordered_map<std::string, std::uintmax_t>& sizes() const { return sizes_; }
   /// What a player would miss, in a line, when the file is listed and absent or of another size.
   std::optional<std::string> damageOf(std::string_view file) const;
+  /// The same for the first listed file outside the pictures.
+  std::optional<std::string> damageOutsideThePictures() const;
 
  private:
+  struct Entry {
+    std::string_view file;
+    std::uintmax_t size = 0;
+  };
+
+  std::optional<std::string> damageOf(const Entry& entry) const;
+
   std::string folder_;
-  std::unordered_map<std::string, std::uintmax_t> sizes_;
+  /// The manifest's text, which the entries point into, and which stays where it is when the manifest is moved.
+  std::unique_ptr<const std::string> text_;
+  /// Sorted by file, as the build writes them.
+  std::vector<Entry> entries_;
 };
 
 /// What a player would miss at the start, in a line: the manifest itself when it cannot be read, or the first file
