@@ -278,15 +278,30 @@ TEST(Screen, APictureOfTheInstallThatIsCutShortOrCannotBeDecodedStopsTheDrawingN
     SDL_FillRect(image.surface(), nullptr, 0xFF336699);
     image.savePng(path + name);
   }
+  // A photo of the view: enough detail that its second half holds more than the end of the file.
+  Output camera(850, 500);
+  const Bytes jpeg =
+      camera.screen.capture({command(DrawCommand::Text{markup::parse("一行字"), {.color = 0xFFFFFF}}, {0, 50, 300, 80}),
+                             command(DrawCommand::Fill{0x0000FF}, {300, 50, 300, 400})},
+                            {0, 50, 600, 400}, 80);
+  std::ofstream(path + "zeroed.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg->data()), jpeg->size());
   std::ofstream(folder.path() + "/" + std::string(art::kManifestFile)) << art::manifestOf(folder.path());
   const auto size = std::filesystem::file_size(path + "noise.png");
   std::filesystem::resize_file(path + "cut.png", 50);
   std::ofstream(path + "noise.png", std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+  // As a copy that stopped half way leaves it: the whole length, and nothing after the middle.
+  std::vector<char> half(jpeg->size() - jpeg->size() / 2, 0);
+  std::fstream zeroed(path + "zeroed.jpg", std::ios::binary | std::ios::in | std::ios::out);
+  zeroed.seekp(static_cast<std::streamoff>(jpeg->size() / 2));
+  zeroed.write(half.data(), static_cast<std::streamsize>(half.size()));
+  zeroed.close();
 
   const struct {
     const char* file;
     const char* told;
-  } cases[] = {{"cut.png", "cut.png 有 50 字节，应有 "}, {"noise.png", "noise.png 无法读取。请重新安装游戏。"}};
+  } cases[] = {{"cut.png", "cut.png 有 50 字节，应有 "},
+               {"noise.png", "noise.png 无法读取。请重新安装游戏。"},
+               {"zeroed.jpg", "zeroed.jpg 无法读取。请重新安装游戏。"}};
   for (const auto& [file, told] : cases) {
     for (const bool alone : {true, false}) {
       Output output(850, 500);
