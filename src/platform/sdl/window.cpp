@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/sdl/image.h"
 #include "platform/sdl/input.h"
 #include "stage/stage.h"
 
@@ -75,7 +76,10 @@ Window::Video::Video() {
 Window::Window(const std::string& title, const std::string& dataFolder)
     : window_(openWindow(title)),
       renderer_(openRenderer(window_.get())),
-      screen_(renderer_.get(), dataFolder, window_.get()) {}
+      screen_(renderer_.get(), dataFolder, window_.get()) {
+  // The game's emblem, for the window's frame and the task bar.
+  if (const Image emblem = Image::load(dataFolder + "/emblem.png")) SDL_SetWindowIcon(window_.get(), emblem.surface());
+}
 
 void Window::run(Stage& stage) {
   double startedAt = monotonicMs() - stage.now();
