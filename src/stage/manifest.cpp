@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace merrowin::art {
@@ -47,12 +46,17 @@ std::optional<Manifest> Manifest::read(const std::string& dataFolder, std::strin
     return std::nullopt;
   };
   Manifest manifest;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  manifest.text_ = std::make_unique<const std::string>(std::move(bytes).str());
-  if (!in || manifest.text_->empty())
-    return refuse("游戏文件不全：缺少文件清单 " + path + "。" + std::string(kReinstall));
+  std::string text;
+  if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+    // Read as a whole: at the start, a stream's machinery would cost more than the reading itself.
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(path, unknown);
+    text.resize(unknown ? 0 : static_cast<std::size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+    std::fclose(in);
+  }
+  if (text.empty()) return refuse("游戏文件不全：缺少文件清单 " + path + "。" + std::string(kReinstall));
+  manifest.text_ = std::make_unique<const std::string>(std::move(text));
 
   manifest.folder_ = dataFolder + '/';
   for (std::string_view rest = *manifest.text_; !rest.empty();) {
