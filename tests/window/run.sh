@@ -82,7 +82,8 @@ cmake --install "$build" --prefix installed >/dev/null
 # A desktop menu starts the installed program by its entry, and shows its emblem.
 grep -qx "Exec=\"$scratch/installed/merrowin\"" installed/share/applications/merrowin.desktop ||
   fail "the desktop entry does not start the installed program"
-[[ $(identify -format %wx%h installed/share/icons/hicolor/256x256/apps/merrowin.png) == 256x256 ]] ||
+[[ $(identify -format %wx%h installed/share/icons/hicolor/64x64/apps/merrowin.png) == 64x64 &&
+  -s installed/share/icons/hicolor/scalable/apps/merrowin.svg ]] ||
   fail "the desktop has no emblem for the game"
 mkdir bare && cp installed/merrowin bare/
 DISPLAY='' refuses 显示器 installed/merrowin
@@ -108,7 +109,7 @@ refuses "$picture 无法读取" overwritten/merrowin
 start
 await ui/title 1
 window=$(xwininfo -root -children | awk '/"Merrowin篇": \("merrowin"/ { print $1; exit }')
-xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 256, 256,' || fail "the window has no icon"
+xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64,' || fail "the window has no icon"
 click 234 350
 click 425 250
 await ui/menu 1 click 425 416 # The notice's button, whenever it appears.
