@@ -40,7 +40,12 @@ refuses() {
     sleep 0.5
     [[ -z ${SHOTS:-} ]] || import -window root "$SHOTS/refusal-$((++shot)).png"
     kill -0 "$refusing" 2>/dev/null || fail "it did not wait for the box about the $reason"
-    xdotool key --window "$box" Return 2>/dev/null
+    # A key that comes before the box is ready to take it goes nowhere.
+    for _ in {1..20}; do
+      xdotool key --window "$box" Return 2>/dev/null
+      sleep 0.3
+      kill -0 "$refusing" 2>/dev/null || break
+    done
   fi
   wait "$refusing" || status=$?
   [[ $status == 1 && $(wc -l <stderr) == 1 ]] && grep -q "$reason" stderr || fail "expected exit 1 and one line about the $reason"
