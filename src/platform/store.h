@@ -13,7 +13,10 @@ class Store {
 
   /// The record of that name, empty if there is none. The reference is good as long as the store.
   virtual const Record& read(const std::string& name) = 0;
-  /// The same record, marked as changed. Do not keep the reference beyond the current event.
+  /// The record as its file holds it, without the changes that have not reached the disk; empty where there is no
+  /// file, or it cannot be read.
+  virtual const Record& stored(const std::string& name) = 0;
+  /// The same record as `read`, marked as changed. Do not keep the reference beyond the current event.
   virtual Record& edit(const std::string& name) = 0;
 
   /// Writes the record now, and answers whether it reached the disk.
@@ -28,6 +31,8 @@ class Store {
   virtual bool damaged(const std::string& name) = 0;
   /// For a record that reads well but whose content makes no sense, or whose file must outlast the next write.
   virtual void markDamaged(const std::string& name) = 0;
+  /// Whether the file of a damaged record is kept under another name already. Until it is, it has its own name only.
+  virtual bool copyKept(const std::string& name) = 0;
 };
 
 }  // namespace merrowin

@@ -75,11 +75,13 @@ void SaveScreen::showSlot(const Slot& slot) const {
   if (page_ == SL::ChapterStarts) return card.gotoAndStop(slot.holdsGame ? Reached : Unreached);
   card.field("num").setText(std::to_string(slot.number));
   card.gotoAndStop(slot.holdsGame ? "saved" : "empty");
-  const Record& record = platform().store.read(slot.record);
+  // What is on disk: an autosave that the disk refused is not there to be loaded.
+  const Record& record = platform().store.stored(slot.record);
   const std::string_view ease = record["mode"] == Value(Game::kEasy) ? "【简】" : "";
   if (slot.damaged) {
     card.field("m").setText("档案已损坏");
-    card.field("d").setText("原文件已另行保留");
+    // Until the slot is saved into, its file lies where it was found.
+    card.field("d").setText(platform().store.copyKept(slot.record) ? "原文件已另行保留" : "原文件保持原样");
   } else {
     card.field("m").setHtml(slot.holdsGame ? std::string(Room::tt.at(record["room"].integer())).append(ease)
                                            : "Local:");
@@ -129,7 +131,7 @@ void SaveScreen::pick(const Slot& slot) {
 void SaveScreen::answer(Point at) {
   if (box()["no"].hitBox(at)) return box().gotoAndStop(NoBox);
   if (!box()["yes"].hitBox(at)) return;
-  if (page_ == SL::Save ? !saved_games::saveNow(select_.record) : !platform().store.flush(select_.record)) {
+  if (page_ == SL::Save ? !saved_games::saveNow(select_.record) : !saved_games::takeFromDisk(select_.record)) {
     return say("无法写入档案" + std::to_string(select_.number) + "：" + std::string(SL::kUnwritable) + "。");
   }
   if (page_ == SL::Save) {

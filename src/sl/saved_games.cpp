@@ -29,10 +29,10 @@ std::optional<std::string> faultOf(const Record& record, const SL_data& data) {
   return data.fault(record);
 }
 
-bool holdsGame(const std::string& name, const SL_data& data) {
+bool holdsGame(const std::string& name, const Record& record, const SL_data& data) {
   Store& store = platform().store;
-  if (store.read(name).empty()) return false;
-  const auto fault = faultOf(store.read(name), data);
+  if (record.empty()) return false;
+  const auto fault = faultOf(record, data);
   if (fault && !store.damaged(name)) {
     warning("the saved game " + name + " is damaged: " + *fault);
     store.markDamaged(name);
@@ -43,7 +43,8 @@ bool holdsGame(const std::string& name, const SL_data& data) {
 /// What the record is to become.
 Record withGame(const std::string& name) {
   const SL_data data;
-  Record record = holdsGame(name, data) ? platform().store.read(name) : Record();
+  const Record& now = platform().store.read(name);
+  Record record = holdsGame(name, now, data) ? now : Record();
   record.set("saved", kSaved);
   data.save(record);
   record.set("b_d", dateStamp());
@@ -59,14 +60,21 @@ void confirmByEar() {
 }  // namespace
 
 std::vector<bool> survey(const std::vector<std::string>& names) {
+  Store& store = platform().store;
   std::vector<bool> sound(names.size());
-  if (std::ranges::all_of(names, [](const std::string& name) { return platform().store.read(name).empty(); }))
-    return sound;
+  if (std::ranges::all_of(names, [&](const std::string& name) { return store.stored(name).empty(); })) return sound;
   Main::withRegistries([&] {
     const SL_data data;
-    for (std::size_t i = 0; i < names.size(); ++i) sound[i] = holdsGame(names[i], data);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      sound[i] = !store.damaged(names[i]) && holdsGame(names[i], store.stored(names[i]), data);
+    }
   });
   return sound;
+}
+
+bool takeFromDisk(const std::string& name) {
+  Store& store = platform().store;
+  return store.replace(name, store.stored(name));
 }
 
 bool saveNow(const std::string& name) {

@@ -6,9 +6,13 @@
 /// Saved games in the store, each by the name of its record.
 namespace merrowin::saved_games {
 
-/// Which of these records hold a game that can be loaded. A damaged one holds none: it is reported, and marked so that
-/// its file is kept. This works outside a game too.
+/// Which of these records hold a game on disk that can be loaded; a save that has not reached the disk does not count.
+/// A damaged one holds none: it is reported, and marked so that its file is kept. This works outside a game too.
 std::vector<bool> survey(const std::vector<std::string>& names);
+
+/// Before a load: the record becomes what its file holds, as `survey` saw it, and a save into it that has not reached
+/// the disk is given up. Answers whether the record is on disk.
+bool takeFromDisk(const std::string& name);
 
 /// Saves the game in progress, and answers whether it reached the disk. If not, the record keeps its old game.
 bool saveNow(const std::string& name);

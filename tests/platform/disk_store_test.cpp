@@ -54,8 +54,16 @@ class DiskStoreTest : public testing::Test {
   }
   void put(const std::string& text) const { std::ofstream(path + "/slot.json") << text; }
   std::string fileText(const std::string& name) const { return Disk::read(path + "/" + name).value_or("no file"); }
-  Record onDisk() const { return DiskStore(path).read("slot"); }
-  auto fileCount() const { return std::distance(fs::directory_iterator(path), {}); }
+  /// As the next start will read it: a file that is not a record reads as empty.
+  Record onDisk() const {
+    try {
+      return fromJson(Disk::read(path + "/slot.json").value_or("{}"));
+    } catch (const std::runtime_error&) {
+      return {};
+    }
+  }
+  /// The records and their copies, without the folder's lock.
+  auto fileCount() const { return std::distance(fs::directory_iterator(path), {}) - 1; }
 
   void startOver() const {
     fs::remove_all(path);
@@ -169,7 +177,9 @@ TEST_F(DiskStoreTest, DyingAtAnyStepLeavesTheOldRecordOrTheNew) {
   for (int fatal = 0; fatal < std::ssize(calls); ++fatal) {
     startOver();
     ASSERT_TRUE(diesAt(fatal));
-    EXPECT_EQ(onDisk(), fatal <= renaming ? kOld : kNew) << fatal;
+    // The next start clears away what the crash left.
+    DiskStore next(path);
+    EXPECT_EQ(next.read("slot"), fatal <= renaming ? kOld : kNew) << fatal;
     EXPECT_EQ(fileCount(), 1) << fatal;
   }
 }
@@ -197,6 +207,28 @@ TEST_F(DiskStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   }
   EXPECT_EQ(fileText("slot.json.damaged-1"), first);
   EXPECT_THAT(fileText("slot.json.damaged-2"), testing::HasSubstr("new and longer"));
+}
+
+TEST_F(DiskStoreTest, ADamagedFileIsKeptOnceHoweverManyStartsFailToReplaceIt) {
+  for (const bool readable : {false, true}) {
+    SCOPED_TRACE(readable ? "marked" : "unreadable");
+    startOver();
+    if (!readable) put("{\"age\": ");
+    const std::string first = fileText("slot.json");
+    // A full disk: a link takes no room, the bytes of a draft do.
+    for (int start = 0; start < 5; ++start) {
+      DiskStore store = storeWith([](const std::string& call) { return call != "write"; });
+      if (readable) store.markDamaged("slot");
+      EXPECT_EQ(store.copyKept("slot"), start > 0) << start;
+      store.edit("slot") = kNew;
+      store.flushChanged();
+      EXPECT_TRUE(store.damaged("slot"));
+      EXPECT_TRUE(store.copyKept("slot"));
+    }
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(fileText("slot.json.damaged-1"), first);
+    EXPECT_EQ(fileText("slot.json"), first);
+  }
 }
 
 TEST_F(DiskStoreTest, NoFileContentCrashesOrHangsIt) {

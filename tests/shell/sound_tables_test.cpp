@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "loudness.h"
 #include "platform/audio.h"
 #include "shell/sounds.h"
 #include "support/base/folders.h"
@@ -23,6 +24,9 @@ using testing::UnorderedElementsAre;
 using Keys = std::vector<std::string_view>;
 
 constexpr double kAudible = -50;
+/// The true peak, in decibels against full scale, that no decoded sound may reach: a converter driven to full scale
+/// between the samples rings or clips.
+constexpr double kHighestTruePeak = -1;
 
 // The loudness, in LUFS, of each kind of sound at its level 0.
 constexpr double kMusicLoudness = -18;
@@ -75,7 +79,7 @@ double heard(SoundTable table, std::string_view key) {
   const auto row = std::ranges::find(table, key, &SoundRow::key);
   const Recording sound = decodeSound(std::string(row->sound));
   const double volume = row->ownVolume.value_or(Sounds::kVolumeOn);
-  return loudnessOf(std::span(sound).subspan(std::min(sampleAt(row->offsetMs), sound.size()))) +
+  return bake::lufsOf(std::span(sound).subspan(std::min(sampleAt(row->offsetMs), sound.size()))) +
          20 * std::log10(volume / Sounds::kVolumeOn);
 }
 
@@ -95,6 +99,11 @@ void expectSeamlessLoop(const Recording& sound) {
   EXPECT_LE(std::max(stepTo(0), stepTo(1)), steepest + kEncoderNoise) << "a click at the seam";
   EXPECT_GT(levelBetween(sound, lengthMs(sound) - 50, lengthMs(sound)), -66) << "a gap before the seam";
   EXPECT_GT(levelBetween(sound, 0, 50), -66) << "a gap after the seam";
+  // The wave runs on round the seam, and may no more rise between the samples there than anywhere else.
+  const auto reach = static_cast<std::ptrdiff_t>(std::min(sampleAt(1000), sound.size() / 4 * 2));
+  Recording seam(sound.end() - reach, sound.end());
+  seam.insert(seam.end(), sound.begin(), sound.begin() + reach);
+  EXPECT_LT(bake::truePeakOf(seam), kHighestTruePeak) << "a peak at the seam";
   // A loop that falls silent before it starts again is heard to stop, however cleanly it is joined.
   constexpr int kStretchMs = 500;
   constexpr double kHush = 30;
@@ -125,8 +134,7 @@ TEST(SoundTables, EveryRowIsHeardAtOnceDoesNotClipAndLoopsCleanly) {
       ASSERT_GT(lengthMs(sound), row.offsetMs + 50);
       const int attackMs = table.data() == effectTable().data() ? 100 : 400;
       EXPECT_GT(levelBetween(sound, row.offsetMs, row.offsetMs + attackMs), kAudible);
-      const auto [lowest, highest] = std::ranges::minmax(sound);
-      EXPECT_LT(std::max<int>(highest, -lowest), 32000);
+      EXPECT_LT(bake::truePeakOf(sound), kHighestTruePeak);
       if (row.repeats == Audio::kEndless) expectSeamlessLoop(sound);
     }
   }
@@ -141,7 +149,8 @@ TEST(SoundTables, EverySoundIsAsLoudAsItsKindAndItsSourceAsk) {
       const double kind = row.sound.starts_with("music/")  ? kMusicLoudness
                           : row.repeats == Audio::kEndless ? kAmbienceLoudness
                                                            : kEffectLoudness;
-      EXPECT_NEAR(loudnessOf(decodeSound(std::string(row.sound))), kind + levelInSource(row.sound), kLoudnessTolerance);
+      EXPECT_NEAR(bake::lufsOf(decodeSound(std::string(row.sound))), kind + levelInSource(row.sound),
+                  kLoudnessTolerance);
     }
   }
 }

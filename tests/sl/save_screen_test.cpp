@@ -143,10 +143,13 @@ TEST_F(Saving, ADamagedGameIsListedAsDamagedAndItsFileKept) {
   onDisk(2).at("i_zt").at(18) = 4000;
   store.disk.erase(SL::slotName(3));
   store.damagedFiles.insert(SL::slotName(3));
+  store.kept[SL::slotName(3)].push_back(Record());
   const CaughtMessages messages;
   player.reachMenu();
   player.click("t_loadGame");
-  for (const int slot : {2, 3}) EXPECT_THAT(card(slot), ElementsAre("档案已损坏", "原文件已另行保留", ""));
+  // Only a file that has a second name is said to be kept.
+  EXPECT_THAT(card(2), ElementsAre("档案已损坏", "原文件保持原样", ""));
+  EXPECT_THAT(card(3), ElementsAre("档案已损坏", "原文件已另行保留", ""));
   EXPECT_THAT(card(4), ElementsAre("Local:", "Date:", ""));
   player.click("sl.b2");
   EXPECT_FALSE(player.sees("sl.tips.yes"));
@@ -170,6 +173,31 @@ TEST_F(Saving, TheAutosaveIsWrittenAtOnceAndItsBannerLivesFor95Ticks) {
   player.wait(10);
   EXPECT_FALSE(player.find("/mc.autosave"));
   EXPECT_EQ(onDisk(1)["room"], Value(12));
+}
+
+TEST_F(Saving, TheSlotsShowWhatIsOnDiskAndNotAnAutosaveThatTheDiskRefused) {
+  store.refusesWrites = true;
+  player.platform.system.time = {2027, 3, 1, 9, 5, 3};
+  AutoSave::start();
+  player.wait(100);
+  player.openOption("t_load");
+  EXPECT_THAT(card(1), ElementsAre("Local:", "Date:", ""));
+  player.click("sl.b1");
+  EXPECT_EQ(player.read("sl.tt"), "\n\n该位置无档案");
+  player.click("sl.back_btn");
+  player.click("options.t_back");
+
+  // Written once the disk lets it, and refused the next time.
+  store.refusesWrites = false;
+  player.waitFrames(1);
+  store.refusesWrites = true;
+  player.platform.system.time = {2027, 3, 1, 10, 0, 0};
+  player.standIn(12, 1);
+  AutoSave::start();
+  player.wait(100);
+  player.openOption("t_load");
+  EXPECT_THAT(card(1), ElementsAre(Room::tt[201], "2027.3.1  09:05:03", "Y"));
+  EXPECT_EQ(onDisk(1)["room"], Value(201));
 }
 
 TEST_F(Saving, AnAutosaveThatTheDiskRefusesIsToldInPlaceOfItsBannerAndWrittenOnceItCanBe) {

@@ -13,7 +13,7 @@ unset WAYLAND_DISPLAY
 
 fail() {
   echo "window test: $*" >&2
-  cat stderr >&2
+  cat stderr refusal >&2 2>/dev/null
   exit 1
 }
 
@@ -33,7 +33,7 @@ message_box() {
 refuses() {
   local reason=$1 status=0 box
   shift
-  timeout 20 "$@" 2>stderr &
+  timeout 20 "$@" 2>refusal &
   local refusing=$!
   if [[ -n ${DISPLAY:-} ]]; then
     box=$(message_box) || fail "no message box about the $reason"
@@ -48,7 +48,8 @@ refuses() {
     done
   fi
   wait "$refusing" || status=$?
-  [[ $status == 1 && $(wc -l <stderr) == 1 ]] && grep -q "$reason" stderr || fail "expected exit 1 and one line about the $reason"
+  [[ $status == 1 && $(wc -l <refusal) == 1 ]] && grep -q "$reason" refusal ||
+    fail "expected exit 1 and one line about the $reason"
 }
 shot=0
 
@@ -123,5 +124,10 @@ grep -q password36 home/quorvel3/merrowin/qvl3_0.json || fail "the settings were
 
 start
 await ui/title 1
+# A second copy on the same records folder leaves at once, and touches none of the first one's files.
+files() { find home -printf '%p %s %T@\n' | sort; }
+before=$(files)
+refuses 游戏已经在运行了 installed/merrowin
+[[ $(files) == "$before" ]] || fail "the second copy touched the records"
 ends_on INT
 echo "window test: from the title to the menu, and out again"

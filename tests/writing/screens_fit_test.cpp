@@ -193,6 +193,7 @@ TEST_F(SavesFit, TheSaveScreenHoldsEveryRoomTheLatestDateAndEveryRefusal) {
   player.restart();
   store.disk.erase(SL::slotName(SL::kSlots - 1));
   store.damagedFiles.insert(SL::slotName(SL::kSlots - 1));
+  store.kept[SL::slotName(SL::kSlots - 1)].push_back(Record());
   player.reachMenu();
   player.click("t_loadGame");
   checkShown(Main::MC["sl"], "the load page");

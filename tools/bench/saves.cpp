@@ -1,5 +1,6 @@
 #include "measure.h"
 #include "platform/sdl/disk_store.h"
+#include "platform/sdl/record_json.h"
 #include "shell/camera/album.h"
 #include "shell/game.h"
 #include "shell/play_time.h"
@@ -58,8 +59,11 @@ void load(benchmark::State& state) {
   const std::string slot = SL::slotName(2);
   saved_games::saveNow(slot);
   measure(state, GameOnDisk::raiseCurtain, [&] {
-    benchmark::DoNotOptimize(sdl::DiskStore(game.folder.path()).read(slot).empty());
-    if (!saved_games::survey({slot}).front() || !game.store.flush(slot)) return state.SkipWithError("no game to load");
+    // As the next start would read it; the store that holds the folder keeps what it wrote.
+    benchmark::DoNotOptimize(sdl::fromJson(sdl::Disk::read(game.folder.path() + "/" + slot + ".json").value()).empty());
+    if (!saved_games::survey({slot}).front() || !saved_games::takeFromDisk(slot)) {
+      return state.SkipWithError("no game to load");
+    }
     saved_games::load(slot);
     game.store.flushChanged();
   });

@@ -57,12 +57,14 @@ class Nowhere final : public Renderer, public Audio, public Store {
   void stop(Channel) override {}
   int positionMs(Channel) const override { return 0; }
   const Record& read(const std::string&) override { return record_; }
+  const Record& stored(const std::string&) override { return record_; }
   Record& edit(const std::string&) override { return record_; }
   bool flush(const std::string&) override { return false; }
   bool replace(const std::string&, Record) override { return false; }
   void flushChanged() override {}
   bool damaged(const std::string&) override { return false; }
   void markDamaged(const std::string&) override {}
+  bool copyKept(const std::string&) override { return false; }
 
  private:
   Record record_;

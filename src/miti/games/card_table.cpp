@@ -62,7 +62,9 @@ void _26_Poker::solve(Point at) {
 void _26_Poker::startHand() {
   if (money() - MINBET < DOWNLIMIT) return area()["t_moneyNotEnough"].show();
   endHand();
-  hand_.emplace(shoe_, chooseStrategy(activation(), money() - MINBET));
+  // The stake is the dealer's from the deal on: a hand that is left unfinished, or saved, does not give it back.
+  Main::item(items::kBankCard).re = money() - MINBET;
+  hand_.emplace(shoe_, chooseStrategy(activation(), money()));
   table_ = area();
   if (activation() == Activated) re = Active;
   playerShown_ = dealerShown_ = 0;
@@ -122,13 +124,17 @@ void _26_Poker::showDealersNext() {
 
 void _26_Poker::settle() {
   outcome_ = hand_->outcome();
-  Main::item(items::kBankCard).re = money() - MINBET + payout(*outcome_);
+  Main::item(items::kBankCard).re = money() + payout(*outcome_);
   re = afterHand(activation(), *outcome_, money());
   drawTables();
 }
 
 void _26_Poker::next(Step step) {
-  step_ = Timer::once(kStepMs, [this, step] { (this->*step)(); });
+  step_ = Timer::once(kStepMs, [this, step] {
+    // Whatever took the table off the stage without a redraw has ended the hand all the same.
+    if (!table_.onStage()) return endHand();
+    (this->*step)();
+  });
 }
 
 void _26_Poker::drawTables() const {
@@ -136,7 +142,7 @@ void _26_Poker::drawTables() const {
 }
 
 void _26_Poker::draw(const Clip& table) const {
-  table.field("t_money").setText("￥" + std::to_string(money() - (playing() ? MINBET : 0)));
+  table.field("t_money").setText("￥" + std::to_string(money()));
   table["b_newGame"].setVisible(!playing());
   table["b_add"].setVisible(playing() && mayHit_);
   table["b_end"].setVisible(playing() && mayStand_);

@@ -21,7 +21,7 @@ class _26_Poker final : public Miti {
 
   blackjack::Activation activation() const { return static_cast<blackjack::Activation>(re.integer()); }
   static int money();
-  /// The stake is on the table until the hand is settled, and stays the player's if it never is.
+  /// From the deal until the hand is settled.
   bool playing() const { return hand_ && !outcome_; }
   void endHand();
 

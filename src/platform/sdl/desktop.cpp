@@ -3,6 +3,7 @@
 #include "platform/sdl/disk_store.h"
 #include "platform/sdl/host_system.h"
 #include "platform/sdl/mixer.h"
+#include "platform/sdl/record_folder.h"
 #include "platform/sdl/refusal.h"
 #include "platform/sdl/window.h"
 #include "stage/library.h"
@@ -21,17 +22,16 @@ Library openLibrary() {
   return library;
 }
 
-std::string recordFolder() { return own(SDL_GetPrefPath("quorvel3", "merrowin"), "the folder for saved games").get(); }
-
 }  // namespace
 
 struct Desktop::Parts {
   explicit Parts(const std::string& title) : window(title, library.dataFolder()) {}
 
+  // First of all, so that a second copy of the game leaves before it opens a window or touches a file.
+  DiskStore store{recordFolderPath()};
   Library library = openLibrary();
   Window window;
   Mixer mixer{library.dataFolder()};
-  DiskStore store{recordFolder()};
   HostSystem system;
 };
 

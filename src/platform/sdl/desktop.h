@@ -15,7 +15,8 @@ namespace merrowin::sdl {
 /// The real platform: a window, the sound device, the records on disk and the baked data.
 class Desktop {
  public:
-  /// Throws, with a line for the player, when the display, the data or a font is missing.
+  /// Throws, with a line for the player, when the display, the data or a font is missing, when the records folder
+  /// cannot be made, or when another copy of the game holds it.
   explicit Desktop(const std::string& title);
   /// Writes the records that have changed.
   ~Desktop();

@@ -23,6 +23,8 @@ Result check(Result result, const char* step) {
   return result;
 }
 
+fs::path copyName(const fs::path& file, int n) { return file.string() + ".damaged-" + std::to_string(n); }
+
 class OpenFile {
  public:
   explicit OpenFile(int descriptor) : descriptor_(check(descriptor, "open")) {}
@@ -57,7 +59,6 @@ std::optional<std::string> Disk::read(const fs::path& file) {
 }
 
 void Disk::replace(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
   // Two copies of the game must not write into one draft.
   const fs::path draft = file.string() + "." + std::to_string(getpid()).append(kDraftExtension);
   try {
@@ -85,11 +86,30 @@ void Disk::syncFolder(const fs::path& folder) {
   if (result == 0 || errno != EINVAL) check(result, "fsync of the folder");
 }
 
-fs::path Disk::keepCopy(const fs::path& file) {
-  fs::path copy;
-  for (int n = 1; copy.empty() || fs::exists(fs::symlink_status(copy)); ++n) {
-    copy = file.string() + ".damaged-" + std::to_string(n);
+std::optional<fs::path> Disk::keptCopy(const fs::path& file) {
+  struct stat original {};
+  if (::stat(file.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return std::nullopt;
+  std::optional<std::string> bytes;
+  for (int n = 1;; ++n) {
+    const fs::path copy = copyName(file, n);
+    struct stat kept {};
+    if (::lstat(copy.c_str(), &kept) != 0) return std::nullopt;
+    if (!S_ISREG(kept.st_mode) || kept.st_size != original.st_size) continue;
+    if (kept.st_dev == original.st_dev && kept.st_ino == original.st_ino) return copy;
+    // Where the file system has no links, the copy holds the same bytes under a file of its own.
+    try {
+      if (!bytes) bytes = read(file);
+      if (read(copy) == bytes) return copy;
+    } catch (const std::runtime_error&) {
+    }
   }
+}
+
+fs::path Disk::keepCopy(const fs::path& file) {
+  // A file that is kept already is not kept again, however often its replacement fails.
+  if (auto kept = keptCopy(file)) return *kept;
+  fs::path copy;
+  for (int n = 1; copy.empty() || fs::exists(fs::symlink_status(copy)); ++n) copy = copyName(file, n);
   // The file keeps its own name meanwhile: settings that went missing in a crash would read as another version's.
   if (fs::is_directory(file)) {
     check(rename(file.c_str(), copy.c_str()), "rename");

@@ -21,8 +21,10 @@ class Disk {
   void replace(const std::filesystem::path& file, std::string_view bytes);
   /// Makes the replacements in this folder outlast a power cut.
   void syncFolder(const std::filesystem::path& folder);
-  /// Gives the file a second name that is not yet taken, and answers it.
+  /// Gives the file a second name that is not yet taken, and answers it. A file that has one already keeps that one.
   std::filesystem::path keepCopy(const std::filesystem::path& file);
+  /// The second name that the file has been given, as long as the file is as it was then.
+  static std::optional<std::filesystem::path> keptCopy(const std::filesystem::path& file);
   /// Removes what a crash in the middle of `replace` has left.
   static void removeDrafts(const std::filesystem::path& folder);
 

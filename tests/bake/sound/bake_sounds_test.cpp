@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "loudness.h"
 #include "support/base/folders.h"
 #include "support/base/recording.h"
 
@@ -73,7 +73,9 @@ TEST(BakeSounds, BringsEveryKindToItsLoudnessHoweverSharpItsAttacks) {
       "sounds/a.sfx",
       "sound knocks\n  every 0.3 from 0 to 2; 0; ring 0.12 300 520 870\n"
       "sound hiss\n  level -6\n  at 0; 0; synth 1.5 pinknoise\n"
-      "sound bed\n  loop 4\n  at 0; 0; synth 6 brownnoise; fade h 0 6 2\n  scatter 6 from 0 to 4; 0; burst 0.01\n");
+      "sound bed\n  loop 4\n  at 0; 0; synth 6 brownnoise; fade h 0 6 2\n  scatter 6 from 0 to 4; 0; burst 0.01\n"
+      // Clicks whose samples fall either side of their crests, which rise 3 dB higher in between.
+      "sound hum\n  at 0; -18; synth 2 sine 300\n  every 0.8 from 0 to 2; 0; synth 0.002 sine 11025 0 12.5\n");
   ASSERT_TRUE(project.bake()) << project.read("log");
   constexpr double kMusic = -18;
   constexpr double kEffect = -20;
@@ -81,13 +83,13 @@ TEST(BakeSounds, BringsEveryKindToItsLoudnessHoweverSharpItsAttacks) {
   for (const auto& [file, lufs] : {std::pair{"data/music/tune.ogg", kMusic},
                                    {"data/sounds/knocks.ogg", kEffect},
                                    {"data/sounds/hiss.ogg", kEffect - 6},
+                                   {"data/sounds/hum.ogg", kEffect},
                                    {"data/sounds/bed.ogg", kAmbience}}) {
     SCOPED_TRACE(file);
     const Recording sound = decodeFile((project / file).string());
     ASSERT_FALSE(sound.empty());
-    EXPECT_NEAR(loudnessOf(sound), lufs, 0.5);
-    const auto [lowest, highest] = std::ranges::minmax(sound);
-    EXPECT_LT(std::max<int>(highest, -lowest), 29'200) << "within 1 dB of full scale";
+    EXPECT_NEAR(bake::lufsOf(sound), lufs, 0.5);
+    EXPECT_LT(bake::truePeakOf(sound), -1) << "within 1 dB of full scale";
   }
 }
 

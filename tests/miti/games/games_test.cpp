@@ -153,7 +153,7 @@ TEST_F(Games, FiveCardsShownLeaveOnlyTheStand) {
   EXPECT_TRUE(sawFive);
 }
 
-TEST_F(Games, AHandGoesOnThroughARedrawAndCostsNothingWhenLeft) {
+TEST_F(Games, AHandGoesOnThroughARedrawAndItsStakeIsLostWhenLeft) {
   standBefore(26, 52, 4);
   const auto dealtAndWaiting = [this] {
     click("b_newGame");
@@ -164,40 +164,59 @@ TEST_F(Games, AHandGoesOnThroughARedrawAndCostsNothingWhenLeft) {
     click("b_end");
     player.waitUntil([&] { return player.sees(path("b_newGame")); });
     const std::string result = player.read(path("t_pl_win"));
-    return result == "您赢了" ? 2000 : result == "平局" ? 0 : -2000;
+    return result == "您赢了" ? 4000 : result == "平局" ? 2000 : 0;
   };
 
-  // Halfway through the deal the big map is opened and closed, and the view is redrawn as a pick-up redraws it.
+  // The stake goes at the deal. Halfway through the deal the big map is opened and closed, the view is redrawn as a
+  // pick-up redraws it, and the options panel opens and closes over it.
   click("b_newGame");
+  EXPECT_EQ(money(), 7000);
+  EXPECT_EQ(player.read(path("t_money")), "￥7000");
   player.wait(1300);
   player.doubleClick("s_map");
   ASSERT_EQ(Main::zt, Main::BigMap);
   player.click("map.back");
   Main::room().turn();
+  player.click("b_option");
+  player.click("options.t_back");
   player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
   snapshot();
   for (const char* card : {"p1", "p2", "m1", "m2"}) EXPECT_TRUE(player.sees(path(card))) << card;
   if (player.sees(path("b_end"))) {
-    EXPECT_EQ(player.read(path("t_money")), "￥7000");
-    EXPECT_EQ(money(), 9000 + resultOfStanding());
+    EXPECT_EQ(money(), 7000 + resultOfStanding());
   }
 
-  // A hand left for the other side of the room is over, and its stake is still the player's.
+  // A hand left for the other side of the room is over, and its stake is lost: also in the half second after a bust,
+  // before the table says so.
+  const auto playerPoints = [this] {
+    return std::stoi(player.read(path("t_pl_num")).substr(std::string_view("玩家：").size()));
+  };
+  int busts = 0;
+  for (int hand = 0; hand < 12; ++hand) {
+    if (money() < 2000) Main::item(items::kBankCard).re = 9000;
+    const int before = money();
+    if (!dealtAndWaiting()) continue;
+    while (player.sees(path("b_add"))) {
+      click("b_add");
+      if (playerPoints() > 21 && ++busts) break;
+      player.waitUntil([&] { return player.sees(path("b_end")) || player.sees(path("b_newGame")); });
+    }
+    player.click("fx.f1");
+    player.wait(3000);
+    EXPECT_EQ(money(), before - 2000);
+    EXPECT_EQ(player.read("mc.r.s_m26.t_money"), "￥" + std::to_string(before - 2000));
+    EXPECT_FALSE(player.sees("mc.r.s_m26.m1"));
+    player.standIn(52, 4);
+    EXPECT_TRUE(player.sees(path("b_newGame")));
+    EXPECT_FALSE(player.sees(path("m1")) || player.sees(path("b_end")));
+  }
+  EXPECT_GT(busts, 0);
+
+  // A save in the middle of a hand holds the money after the stake, and the hand does not come back with it.
   int before = money();
   while (!dealtAndWaiting()) before = money();
-  player.click("fx.f1");
-  player.wait(3000);
-  EXPECT_EQ(money(), before);
-  EXPECT_EQ(player.read("mc.r.s_m26.t_money"), "￥" + std::to_string(before));
-  EXPECT_FALSE(player.sees("mc.r.s_m26.m1"));
-  player.standIn(52, 4);
-  EXPECT_TRUE(player.sees(path("b_newGame")));
-  EXPECT_FALSE(player.sees(path("m1")) || player.sees(path("b_end")));
-
-  // So is one that a save interrupts.
-  while (!dealtAndWaiting()) before = money();
   player.saveRestartAndLoad();
-  EXPECT_EQ(money(), before);
+  EXPECT_EQ(money(), before - 2000);
 
   // The next hand is dealt alone: two cards each, and nothing from the hand before.
   player.standIn(52, 4);

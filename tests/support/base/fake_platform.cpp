@@ -24,6 +24,12 @@ int FakeAudio::timesStarted(std::string_view sound) const {
   return static_cast<int>(std::ranges::count(started, sound, &Request::sound));
 }
 
+const Record& FakeStore::stored(const std::string& name) {
+  static const Record kNone;
+  const auto file = disk.find(name);
+  return file == disk.end() ? kNone : file->second;
+}
+
 Record& FakeStore::edit(const std::string& name) {
   changed_.insert(name);
   return open(name);

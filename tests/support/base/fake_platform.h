@@ -31,12 +31,14 @@ class FakeAudio final : public Audio {
 class FakeStore final : public Store {
  public:
   const Record& read(const std::string& name) override { return open(name); }
+  const Record& stored(const std::string& name) override;
   Record& edit(const std::string& name) override;
   bool flush(const std::string& name) override { return replace(name, open(name)); }
   bool replace(const std::string& name, Record content) override;
   void flushChanged() override;
   bool damaged(const std::string& name) override { return damagedFiles.contains(name); }
   void markDamaged(const std::string& name) override { damagedFiles.insert(name); }
+  bool copyKept(const std::string& name) override { return damaged(name) && kept.contains(name); }
 
   /// Forgets whatever has not reached the disk.
   void restart();

@@ -21,10 +21,6 @@ constexpr std::size_t sampleAt(int ms) { return static_cast<std::size_t>(ms) * 4
 /// The root mean square, in decibels below full scale.
 double levelOf(std::span<const std::int16_t> samples);
 
-/// Integrated loudness in LUFS, K-weighted and gated as broadcasters measure it, in 400 ms blocks that overlap by
-/// three quarters. Less than a block counts as one block, the rest of it silent.
-double loudnessOf(std::span<const std::int16_t> samples);
-
 /// How strongly the left channel holds a frequency: about the amplitude of that sine in it, full scale 1.
 double toneStrength(std::span<const std::int16_t> samples, double hertz);
 

@@ -1,93 +1,76 @@
 #include "mastering.h"
 
+#include <samplerate.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <numbers>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "loudness.h"
 
 namespace bake_sound {
 namespace {
 
-/// A second-order filter section, run on one channel.
-struct Section {
-  double b0, b1, b2, a1, a2;
-  double z1 = 0;
-  double z2 = 0;
+/// What the oversampling reads: the sound, and around it what a listener hears there.
+struct Feed {
+  static constexpr long kChunk = 4096;
+  /// Beyond the reach of the interpolating filter, so that a loop's start hears its end.
+  static constexpr std::ptrdiff_t kMargin = 1024;
 
-  double operator()(double x) {
-    const double y = b0 * x + z1;
-    z1 = b1 * x - a1 * y + z2;
-    z2 = b2 * x - a2 * y;
-    return y;
+  const Samples& sound;
+  bool loops;
+  std::ptrdiff_t next = -kMargin;
+  Samples chunk = Samples(kChunk);
+
+  static long supply(void* self, float** frames) {
+    auto& feed = *static_cast<Feed*>(self);
+    const auto size = std::ssize(feed.sound);
+    long count = 0;
+    for (; count < kChunk && feed.next < size + kMargin; ++count, ++feed.next) {
+      const bool inside = feed.next >= 0 && feed.next < size;
+      feed.chunk[count] = feed.loops ? feed.sound[(feed.next % size + size) % size]
+                          : inside   ? feed.sound[feed.next]
+                                     : Frame{};
+    }
+    *frames = &feed.chunk.front().left;
+    return count;
   }
 };
 
-/// The head's effect on what we hear: a shelf that lifts everything above about 1.7 kHz by 4 dB.
-Section headShelf() {
-  constexpr double kHertz = 1681.974450955533;
-  constexpr double kDecibels = 3.999843853973347;
-  constexpr double kQ = 0.7071752369554196;
-  const double k = std::tan(std::numbers::pi * kHertz / kRate);
-  const double high = std::pow(10, kDecibels / 20);
-  const double band = std::pow(high, 0.4996667741545416);
-  const double norm = 1 + k / kQ + k * k;
-  return {(high + band * k / kQ + k * k) / norm, 2 * (k * k - high) / norm, (high - band * k / kQ + k * k) / norm,
-          2 * (k * k - 1) / norm, (1 - k / kQ + k * k) / norm};
-}
-
-/// The ear's loss of the deep bass, below about 40 Hz.
-Section bassCut() {
-  constexpr double kHertz = 38.13547087602444;
-  constexpr double kQ = 0.5003270373238773;
-  const double k = std::tan(std::numbers::pi * kHertz / kRate);
-  const double norm = 1 + k / kQ + k * k;
-  return {1, -2, 1, 2 * (k * k - 1) / norm, (1 - k / kQ + k * k) / norm};
-}
-
-double lufsOf(double power) { return -0.691 + 10 * std::log10(power); }
-
-/// Weighted power of each 100 ms, the step of the overlapping blocks.
-std::vector<double> quarterPowers(const Samples& sound) {
-  constexpr std::size_t kQuarter = kRate / 10;
-  std::vector<double> powers((sound.size() + kQuarter - 1) / kQuarter, 0.0);
-  Section shelves[] = {headShelf(), headShelf()};
-  Section cuts[] = {bassCut(), bassCut()};
-  for (std::size_t i = 0; i < sound.size(); ++i) {
-    const double left = cuts[0](shelves[0](sound[i].left));
-    const double right = cuts[1](shelves[1](sound[i].right));
-    powers[i / kQuarter] += (left * left + right * right) / (4 * kQuarter);
-  }
-  return powers;
-}
-
 }  // namespace
 
-double loudness(const Samples& sound) {
-  constexpr std::size_t kQuarters = 4;
-  constexpr double kSilence = -70;
-  constexpr double kBelowTheMean = 10;
-  std::vector<double> quarters = quarterPowers(sound);
-  quarters.resize(std::max(quarters.size(), kQuarters), 0.0);
-  std::vector<double> blocks;
-  for (std::size_t i = 0; i + kQuarters <= quarters.size(); ++i) {
-    double sum = 0;
-    for (std::size_t q = i; q < i + kQuarters; ++q) sum += quarters[q];
-    blocks.push_back(sum);
-  }
-  const auto meanAbove = [&](double gate) {
-    double sum = 0;
-    int count = 0;
-    for (const double block : blocks) {
-      if (lufsOf(block) > gate) sum += block, ++count;
+double loudness(const Samples& sound) { return bake::lufsOf(interleaved(sound)); }
+
+std::vector<float> truePeaks(const Samples& sound, bool loops) {
+  constexpr int kOversampling = 4;
+  std::vector<float> peaks(sound.size());
+  if (sound.empty()) return peaks;
+  Feed feed{.sound = sound, .loops = loops};
+  int error = 0;
+  const std::unique_ptr<SRC_STATE, decltype(&src_delete)> converter(
+      src_callback_new(&Feed::supply, SRC_SINC_MEDIUM_QUALITY, 2, &error, &feed), &src_delete);
+  if (!converter) throw std::runtime_error(std::string("cannot oversample: ") + src_strerror(error));
+  // The converter's output is not delayed: its frame k stands at input frame k / 4.
+  Samples fine(Feed::kChunk * kOversampling);
+  std::ptrdiff_t made = 0;
+  while (const long count = src_callback_read(converter.get(), kOversampling, std::ssize(fine), &fine.front().left)) {
+    for (long k = 0; k < count; ++k, ++made) {
+      const std::ptrdiff_t frame = made / kOversampling - Feed::kMargin;
+      if (frame >= 0 && frame < std::ssize(sound)) peaks[frame] = std::max(peaks[frame], amplitude(fine[k]));
     }
-    return count == 0 ? 0.0 : sum / count;
-  };
-  const double audible = meanAbove(kSilence);
-  if (audible == 0) return -HUGE_VAL;
-  return lufsOf(meanAbove(std::max(kSilence, lufsOf(audible) - kBelowTheMean)));
+  }
+  if (const int failure = src_error(converter.get())) {
+    throw std::runtime_error(std::string("cannot oversample: ") + src_strerror(failure));
+  }
+  // The filter rounds the samples a little; where they are, they are what they are.
+  for (std::size_t i = 0; i < sound.size(); ++i) peaks[i] = std::max(peaks[i], amplitude(sound[i]));
+  return peaks;
 }
 
-double limit(Samples& sound, double ceiling, bool loops) {
+double limit(Samples& sound, const std::vector<float>& peaks, double ceiling, bool loops) {
   constexpr std::size_t kLookAhead = kRate / 200;  // 5 ms, short enough to leave the attack its snap
   constexpr double kReleaseSeconds = 0.05;
   const std::size_t size = sound.size();
@@ -98,10 +81,7 @@ double limit(Samples& sound, double ceiling, bool loops) {
   const std::size_t length = size * laps;
 
   std::vector<float> needed(size);
-  for (std::size_t i = 0; i < size; ++i) {
-    const double amplitude = std::max(std::abs(sound[i].left), std::abs(sound[i].right));
-    needed[i] = static_cast<float>(amplitude > ceiling ? ceiling / amplitude : 1);
-  }
+  for (std::size_t i = 0; i < size; ++i) needed[i] = static_cast<float>(peaks[i] > ceiling ? ceiling / peaks[i] : 1);
   if (std::ranges::min(needed) == 1) return 0;
 
   // The least gain needed over the coming look-ahead, found with a queue of rising minima.
@@ -147,10 +127,12 @@ Mastered master(Samples& sound, double lufs, double ceiling, bool loops) {
   constexpr double kCloseEnough = 0.02;
   constexpr int kHalvings = 16;
   const Samples source = sound;
+  const std::vector<float> peaks = truePeaks(source, loops);
   const auto tryGain = [&](double gain) {
     sound = source;
     amplify(sound, fromDecibels(gain));
-    Mastered result{.cut = limit(sound, ceiling, loops)};
+    // Gain raises the true peaks with the samples, so the source's serve against a ceiling lowered as much.
+    Mastered result{.cut = limit(sound, peaks, ceiling / fromDecibels(gain), loops)};
     result.lufs = loudness(sound);
     return result;
   };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "loudness.h"
 #include "mastering.h"
 #include "performance.h"
 
@@ -17,7 +18,11 @@ namespace {
 constexpr double kMusicLoudness = -18;
 constexpr double kAmbienceLoudness = -23;
 constexpr double kEffectLoudness = -20;
-constexpr double kCeiling = -2.5;  // in decibels below full scale: the encoder overshoots a little
+/// The true peak, in decibels against full scale, that a limited sound is held under. The encoder lifts some peaks
+/// a little, by up to a decibel, and the decoded sound must stay under `kHighestTruePeak`: a converter that is driven
+/// to full scale between the samples rings or clips.
+constexpr double kCeiling = -2.5;
+constexpr double kHighestTruePeak = -1;
 /// Deeper than this, the limiter would flatten the attacks that make a sound what it is.
 constexpr double kDeepestCut = 12;
 
@@ -38,7 +43,12 @@ class Renderer {
       throw SourceError(recipe.where, "cannot reach " + decibels(aim) + " LUFS without cutting its peaks by " +
                                           decibels(done.cut) + " dB; lower its level or soften its attacks");
     }
-    return workshop_.encode(sound);
+    std::string encoded = workshop_.encode(sound);
+    if (const double heard = bake::truePeakOf(interleaved(workshop_.decode(encoded))); heard >= kHighestTruePeak) {
+      throw SourceError(recipe.where,
+                        "the encoder lifts its true peak to " + decibels(heard, 2) + " dB; soften its attacks");
+    }
+    return encoded;
   }
 
   Samples operator()(const Recipe& recipe) {
@@ -106,9 +116,9 @@ class Renderer {
     return recipe.loops ? kAmbienceLoudness : kEffectLoudness;
   }
 
-  static std::string decibels(double value) {
+  static std::string decibels(double value, int decimals = 1) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << value;
+    text << std::fixed << std::setprecision(decimals) << value;
     return text.str();
   }
 

@@ -24,8 +24,6 @@ std::vector<double> blockPowers(const Samples& sound) {
   return powers;
 }
 
-float amplitude(const Frame& frame) { return std::max(std::abs(frame.left), std::abs(frame.right)); }
-
 Frame scaled(const Frame& frame, double gain) {
   return {static_cast<float>(frame.left * gain), static_cast<float>(frame.right * gain)};
 }
@@ -40,6 +38,8 @@ void add(Frame& sum, const Frame& frame) {
 std::size_t framesIn(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kRate)); }
 
 double fromDecibels(double decibels) { return std::pow(10, decibels / 20); }
+
+float amplitude(const Frame& frame) { return std::max(std::abs(frame.left), std::abs(frame.right)); }
 
 double peak(const Samples& sound) {
   float highest = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace bake_sound {
@@ -15,9 +16,16 @@ struct Frame {
 /// Stereo sound at `kRate`; full scale is 1.
 using Samples = std::vector<Frame>;
 
+/// The samples left and right in turn, as libraries take them.
+inline std::span<const float> interleaved(const Samples& sound) {
+  return {reinterpret_cast<const float*>(sound.data()), sound.size() * 2};
+}
+
 std::size_t framesIn(double seconds);
 double fromDecibels(double decibels);
 
+/// The louder channel's distance from silence.
+float amplitude(const Frame& frame);
 double peak(const Samples& sound);
 /// The level that the ear gives a lasting sound: its mean, pauses left out.
 double lastingLevel(const Samples& sound);

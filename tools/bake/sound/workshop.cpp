@@ -78,6 +78,11 @@ std::string Workshop::encode(const Samples& sound) const {
   return bake::contentsOf(file("out.ogg"));
 }
 
+Samples Workshop::decode(const std::string& encoded) const {
+  bake::writeFile(file("heard.ogg"), encoded);
+  return soxResult(kSox + Words{file("heard.ogg")}, {});
+}
+
 Words Workshop::soxReading(const Samples& sound) const {
   bake::writeFile(file("in.raw"), {reinterpret_cast<const char*>(sound.data()), sound.size() * sizeof(Frame)});
   return kSox + kRawFormat + Words{file("in.raw")};

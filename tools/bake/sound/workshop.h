@@ -30,6 +30,8 @@ class Workshop {
   Samples process(Samples sound, const Words& effects) const;
   /// The bytes of an Ogg Vorbis file.
   std::string encode(const Samples& sound) const;
+  /// What a player hears of those bytes: decoded to 16 bits, as the game's mixer decodes them.
+  Samples decode(const std::string& encoded) const;
 
  private:
   Words soxReading(const Samples& sound) const;
