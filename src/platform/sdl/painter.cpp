@@ -70,8 +70,9 @@ Rect pixelsOf(const Image& image) { return {0, 0, 1.0 * image.width(), 1.0 * ima
 // The pictures that the threads decode are freed on this one. In an arena of each thread's own, the memory they took
 // would stay with the thread, and the game would grow by a few views' pictures for each thread. The limit holds only
 // for threads that first allocate after it, and an arena once made is handed on to later threads, so it is set before
-// the program's first line, before any thread at all.
-[[maybe_unused]] const bool kOneArena = mallopt(M_ARENA_MAX, 1) == 1;
+// the program's first line, before any thread at all. A picture as large as a view's, decoded whole, is mapped on its
+// own and so goes back to the system when it is freed, rather than leaving a hole that the pool keeps.
+[[maybe_unused]] const bool kOneArena = mallopt(M_ARENA_MAX, 1) == 1 && mallopt(M_MMAP_THRESHOLD, 4 << 20) == 1;
 #endif
 
 }  // namespace
