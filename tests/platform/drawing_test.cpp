@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/sdl/screen.h"
 #include "platform/sdl/snapshot.h"
 #include "platform/sdl/text_layout.h"
+#include "stage/manifest.h"
 #include "support/base/folders.h"
 
 namespace merrowin::sdl {
@@ -351,6 +353,62 @@ TEST(Screen, APhotoShowsWhatWasCapturedAndADamagedOneNothing) {
   output.screen.present(
       {command(DrawCommand::Fill{0x123456}, kStageArea), command(DrawCommand::Photo{cut}, kStageArea)});
   EXPECT_EQ(colorAt(output.image, 10, 10), 0x123456);
+}
+
+// A damaged picture drawn as nothing would hide a scene or a clue: drawing it stops, naming the file, whether it is
+// drawn alone or prepared ahead on the threads beside others.
+TEST(Screen, APictureOfTheInstallThatIsCutShortOrCannotBeDecodedStopsTheDrawingNamingIt) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/pictures/";
+  std::filesystem::create_directories(path);
+  for (const char* name : {"whole.png", "cut.png", "noise.png"}) {
+    const Image image(120, 80);
+    SDL_FillRect(image.surface(), nullptr, 0xFF336699);
+    image.savePng(path + name);
+  }
+  // A photo of the view: enough detail that its second half holds more than the end of the file.
+  Output camera(850, 500);
+  const Bytes jpeg =
+      camera.screen.capture({command(DrawCommand::Text{markup::parse("一行字"), {.color = 0xFFFFFF}}, {0, 50, 300, 80}),
+                             command(DrawCommand::Fill{0x0000FF}, {300, 50, 300, 400})},
+                            {0, 50, 600, 400}, 80);
+  std::ofstream(path + "zeroed.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg->data()), jpeg->size());
+  std::ofstream(folder.path() + "/" + std::string(art::kManifestFile)) << art::manifestOf(folder.path());
+  const auto size = std::filesystem::file_size(path + "noise.png");
+  std::filesystem::resize_file(path + "cut.png", 50);
+  std::ofstream(path + "noise.png", std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+  // As a copy that stopped half way leaves it: the whole length, and nothing after the middle.
+  std::vector<char> half(jpeg->size() - jpeg->size() / 2, 0);
+  std::fstream zeroed(path + "zeroed.jpg", std::ios::binary | std::ios::in | std::ios::out);
+  zeroed.seekp(static_cast<std::streamoff>(jpeg->size() / 2));
+  zeroed.write(half.data(), static_cast<std::streamsize>(half.size()));
+  zeroed.close();
+
+  const struct {
+    const char* file;
+    const char* told;
+  } cases[] = {{"cut.png", "cut.png 有 50 字节，应有 "},
+               {"noise.png", "noise.png 无法读取。请重新安装游戏。"},
+               {"zeroed.jpg", "zeroed.jpg 无法读取。请重新安装游戏。"}};
+  for (const auto& [file, told] : cases) {
+    for (const bool alone : {true, false}) {
+      Output output(850, 500);
+      Screen screen(output.renderer.get(), folder.path());
+      const std::string damaged = std::string("pictures/") + file;
+      DisplayList frame{command(DrawCommand::Picture{damaged}, {0, 0, 60, 40})};
+      if (!alone) frame.push_back(command(DrawCommand::Picture{"pictures/whole.png"}, {100, 0, 60, 40}));
+      try {
+        screen.present(frame);
+        ADD_FAILURE() << file << " was drawn";
+      } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(path + told)) << (alone ? "alone" : "ahead");
+      }
+    }
+  }
+  Output output(850, 500);
+  Screen screen(output.renderer.get(), folder.path());
+  screen.present({command(DrawCommand::Picture{"pictures/whole.png"}, {0, 0, 60, 40})});
+  EXPECT_EQ(colorAt(output.image, 30, 20), 0x336699U);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ Location locate(Fonts::Face face) {
   const std::string family = familyOf(face.font);
   if (const auto found = askFontconfig(family, face.bold)) return *found;
   if (face.bold) return locate({face.font, false});
-  throw std::runtime_error("the font " + family + " is not installed");
+  throw std::runtime_error("游戏要用的字体 " + family + " 没有装在这台电脑上。");
 }
 
 /// Outlines take a text's colour at every size; colour pictures, as emoji fonts hold them, come in one size and keep
@@ -140,7 +140,7 @@ class Fonts::File {
     if (!font_) {
       const std::scoped_lock lock(openingFonts());
       font_.reset(TTF_OpenFontIndexDPI(location_.path.c_str(), steps_, location_.index, kDpi, kDpi));
-      if (!font_) throw std::runtime_error("cannot read the font " + location_.path + ": " + SDL_GetError());
+      if (!font_) throw std::runtime_error("读不了字体 " + location_.path + "：" + SDL_GetError());
       TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
     }
     if (std::exchange(steps_, steps) != steps) TTF_SetFontSizeDPI(font_.get(), steps, kDpi, kDpi);
