@@ -38,7 +38,7 @@ std::vector<std::string> creditPages() {
   pages.insert(pages.end(),
                {page("剧本/人设", project), page("立绘/插图/场景", project + "\n字体　霞鹜文楷 · Noto · DejaVu"),
                 page("程序", project + "\nSDL2 · libunibreak · nlohmann/json · libmd\nFriBidi · Fontconfig"),
-                page("机关/谜题", project), page("英文翻译", "虚位以待"),
+                page("机关/谜题", project), page("英文翻译", "本版只有简体中文"),
                 page("测试校对", project + "\nGoogleTest · Google Benchmark"),
                 page("特别鸣谢", "librsvg · pugixml · abcMIDI · SoX\n以及陪他们等到天亮的你"), "敬请待续。"});
   return pages;

@@ -5,6 +5,8 @@
 #include "item/item.h"
 #include "item/wpl.h"
 #include "juqing/line.h"
+#include "juqing/scripts/miti_plot.h"
+#include "miti/games/whiteboard.h"
 #include "miti/miti.h"
 #include "shell/main_screen.h"
 #include "support/player.h"
@@ -60,6 +62,23 @@ class Warehouse : public testing::Test {
       if (number > lastOfPage) player.choose("下一页");
     }
     player.choose(std::to_string(number) + "#");
+  }
+
+  /// All that the scene would say if it started now.
+  static std::string saidIn(int slot, int scene) {
+    std::string said;
+    for (const Entry& entry : Main::plot(slot).rehearse(scene)) {
+      if (const auto* line = std::get_if<entry::Dialogue>(&entry)) said += line->text + "\n";
+      if (const auto* line = std::get_if<entry::Narration>(&entry)) said += line->text + "\n";
+    }
+    return said;
+  }
+
+  /// The well as each filling and draining leaves it: its marks, the second marks, and washed clean.
+  enum class Well { FirstMarks, SecondMarks, Washed };
+  static void wellIs(Well well) {
+    Main::item(items::kSilverRing).hide = well == Well::FirstMarks;
+    Main::miti(111).re = well == Well::SecondMarks ? 1 : 0;
   }
 
   Player player;
@@ -131,6 +150,75 @@ TEST_F(Warehouse, FishingAtTheGapLeadsStepByStepToTheValve) {
   Main::miti(111).zt = 1;
   for (int look = 0; look < 2; ++look) EXPECT_EQ(sceneOn("hole"), kWellFull);
   EXPECT_EQ(std::ranges::count(Wpl::get(), items::kChipCoin), 1);
+}
+
+TEST_F(Warehouse, ALookIntoTheWellTellsWhatIsNewOnlyOnce) {
+  saw({kRibbon, kRibbon, kShoe});
+  for (const auto& [well, news] : {std::pair{Well::FirstMarks, "是她刻的"}, {Well::Washed, "又被冲掉"}}) {
+    wellIs(well);
+    Main::miti(_113_September::kIndex).re = 0;
+    story().done.at(kShoe) = 1;
+    EXPECT_THAT(saidIn(Plot::kWarehouse, kShoe), testing::HasSubstr(news));
+    // That look showed the wall; from then on it is known.
+    Main::miti(_113_September::kIndex).re = _113_September::kClueSeen;
+    for (int look = 2; look <= 3; ++look) {
+      story().done.at(kShoe) = look;
+      EXPECT_THAT(saidIn(Plot::kWarehouse, kShoe), testing::Not(testing::HasSubstr(news))) << look;
+    }
+  }
+}
+
+TEST_F(Warehouse, TheWhiteboardTalkFitsAWellWashedBeforeOrAfter) {
+  const auto plansToWash = testing::AnyOf(testing::HasSubstr("再放一次水"), testing::HasSubstr("开阀的新刻度"));
+  for (const Well well : {Well::FirstMarks, Well::SecondMarks}) {
+    wellIs(well);
+    EXPECT_THAT(saidIn(Plot::kHints, _4_MitiPlot::kWhiteboard), plansToWash) << static_cast<int>(well);
+  }
+  wellIs(Well::Washed);
+  Main::miti(111).zt = 1;
+  EXPECT_THAT(saidIn(Plot::kHints, _4_MitiPlot::kWhiteboard), plansToWash) << "filled again, not yet drained";
+  Main::miti(111).zt = 0;
+  for (const int seen : {0, _113_September::kClueSeen}) {
+    Main::miti(_113_September::kIndex).re = seen;
+    EXPECT_THAT(saidIn(Plot::kHints, _4_MitiPlot::kWhiteboard), testing::Not(plansToWash)) << seen;
+  }
+}
+
+TEST_F(Warehouse, ItsViewsDrawWhatTheStoryHasChanged) {
+  saw({kGirl, kGirlSpeaks});
+  aloneIn(203, 1);
+  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 1) << "the corner of the photograph under the cabinet";
+  player.click("mc.r.s_m56");
+  player.click("mc.r.m56.mc");
+  ASSERT_TRUE(Main::item(items::kPhoto).taken());
+  player.standIn(203, 2);
+  player.standIn(203, 1);
+  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 2) << "the gap, bare";
+
+  player.standIn(204, 1);
+  const Miti& board = Main::miti(_113_September::kIndex);
+  for (int day = 0; day < 30; ++day) {
+    EXPECT_EQ(player.sees("mc.r.t_m113.b" + std::to_string(day)), board.re_arr[day].isList()) << "day " << day + 1;
+  }
+  Main::miti(_113_September::kIndex).zt = _113_September::TurnedOver;
+  player.standIn(204, 5);
+  player.standIn(204, 1);
+  EXPECT_EQ(player.find("mc.r.t_m113").frame(), 2) << "the board's back";
+
+  player.standIn(205, 1);
+  EXPECT_EQ(player.find("mc.r.d309").frame(), 1);
+  Main::door().set(309, DoorState::Open);
+  player.standIn(205, 2);
+  player.standIn(205, 1);
+  EXPECT_EQ(player.find("mc.r.d309").frame(), 2) << "the main door, open";
+
+  saw({kAmbush});
+  player.standIn(205, 3);
+  EXPECT_FALSE(player.sees("mc.r.tape"));
+  saw({kAlarm});
+  player.standIn(205, 2);
+  player.standIn(205, 3);
+  EXPECT_TRUE(player.sees("mc.r.tape")) << "the tape that she slipped, on the pillar";
 }
 
 TEST_F(Warehouse, TheGirlMayBeLeftAloneFromTheSecondLookOn) {

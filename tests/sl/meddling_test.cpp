@@ -15,6 +15,7 @@ namespace {
 constexpr int kClicks = 60;
 constexpr int kClicksBetweenSaves = 6;
 constexpr int kIslandButtons = 73;  // every redraw, a load's too, is meant to zero their counts
+constexpr int kRouteCode = 74;      // at zt 0, to let go of the keys pressed so far
 
 /// The first view in which each puzzle stands.
 std::map<int, View> findPuzzles(Player& player) {
@@ -63,7 +64,8 @@ TEST(SavedPuzzles, EveryStateThatMeddlingReachesCanBeSavedAndLoaded) {
     SL_data().load(save);
     EXPECT_EQ(Value(Main::miti(index).zt), save["m_zt"][index]);
     if (index == kIslandButtons) continue;
-    EXPECT_EQ(Main::miti(index).re_arr, save["m_re_arr"][index]);
+    const bool letsGo = index == kRouteCode && Main::miti(index).zt == 0;
+    EXPECT_EQ(Main::miti(index).re_arr, letsGo ? Value::emptyList() : save["m_re_arr"][index]);
   }
 }
 

@@ -31,6 +31,25 @@ bool endsAsASentence(const std::string& text) {
   return !letters.empty() && kEnds.find(letters.back()) != std::u32string::npos;
 }
 
+/// A stop, comma or mark of ASCII beside a Chinese letter or bracket, where the writing takes the full-width one.
+bool halfWidthMarkInChinese(const std::string& text) {
+  static const std::u32string kMarks = U".,!?;:";
+  const auto chinese = [](char32_t letter) {
+    return (letter >= U'\u4e00' && letter <= U'\u9fff') || (letter >= U'\u3000' && letter <= U'\u303f') ||
+           (letter >= U'\uff00' && letter <= U'\uffef') || letter == U'…' || letter == U'—';
+  };
+  const std::u32string letters = text::decode(text);
+  for (std::size_t at = 0; at < letters.size(); ++at) {
+    if (kMarks.find(letters[at]) == std::u32string::npos) continue;
+    // A run of marks, "嘀....", is judged by what stands before it and after it.
+    std::size_t end = at;
+    while (end < letters.size() && kMarks.find(letters[end]) != std::u32string::npos) ++end;
+    if ((at > 0 && chinese(letters[at - 1])) || (end < letters.size() && chinese(letters[end]))) return true;
+    at = end;
+  }
+  return false;
+}
+
 std::string listed(const std::set<std::string>& texts) {
   std::string list;
   for (const std::string& text : texts) list += "\n  " + text;
@@ -55,6 +74,22 @@ TEST(Punctuation, SentencesEndAsTheyShould) {
   }
 }
 
+TEST(Punctuation, HalfWidthMarksAreFoundInChineseOnly) {
+  for (const auto& [text, found] : std::vector<std::pair<std::string, bool>>{
+           {"【嘀.】", true},
+           {"【嘀....】", true},
+           {"别乱碰!", true},
+           {"好,走吧。", true},
+           {"拍照中...", true},
+           {"【嘀。】", false},
+           {"可移动磁盘 (F:) 里的文件。", false},
+           {"Mr.M的真相。", false},
+           {"转动手轮【3.5°】", false},
+       }) {
+    EXPECT_EQ(halfWidthMarkInChinese(text), found) << text;
+  }
+}
+
 TEST(Punctuation, EveryLineOfEveryScene) {
   Player player;
   std::set<std::string> unfinished;
@@ -63,6 +98,15 @@ TEST(Punctuation, EveryLineOfEveryScene) {
     if (!endsAsASentence(shown.text)) unfinished.insert(shown.scene + ": " + shown.text);
   }
   EXPECT_TRUE(unfinished.empty()) << "without an end:" << listed(unfinished);
+}
+
+TEST(Punctuation, ScenesUseFullWidthMarks) {
+  Player player;
+  std::set<std::string> halfWidth;
+  for (const writing::Shown& shown : writing::sceneTexts(player)) {
+    if (halfWidthMarkInChinese(shown.text)) halfWidth.insert(shown.scene + ": " + shown.text);
+  }
+  EXPECT_TRUE(halfWidth.empty()) << "with a half-width mark:" << listed(halfWidth);
 }
 
 TEST(Punctuation, EveryItemDescription) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -61,6 +62,33 @@ TEST(Story, SuYuReadsTheTimeThatHerPhoneShows) {
   ASSERT_TRUE(std::regex_search(phone, shown, std::regex(R"(>(\d{1,2}):(\d{2})<)"))) << "the phone shows no time";
   EXPECT_EQ(std::stoi(shown[1]) % 12, spokenNumber(said[1]) % 12) << shown[0];
   EXPECT_EQ(std::stoi(shown[2]), spokenNumber(said[2])) << shown[0];
+}
+
+TEST(Story, EachDiaryPageShowsTheEntryThatIsReadOverIt) {
+  Player player;
+  player.explore({.route = 3, .room = 204, .cam = 2});
+  const Entries reading = Main::plot(Plot::kWarehouse).rehearse(23);
+  int pages = 0;
+  for (auto entry = reading.begin(); entry != reading.end(); ++entry) {
+    const auto* picture = std::get_if<entry::Picture>(&*entry);
+    const auto* label = picture ? std::get_if<std::string>(&picture->subject) : nullptr;
+    if (!label || !label->starts_with("罪证")) continue;
+    const auto read =
+        std::find_if(entry, reading.end(), [](const Entry& e) { return std::holds_alternative<entry::Narration>(e); });
+    ASSERT_NE(read, reading.end()) << *label << " is shown, but nothing is read over it";
+    std::smatch said;
+    const std::string& text = std::get<entry::Narration>(*read).text;
+    ASSERT_TRUE(std::regex_match(text, said, std::regex("(\\d+月\\d+日)。(.+)"))) << text;
+
+    const std::string page = readFile(sourceFolder() + "/assets/pictures/" + *label + ".svg");
+    EXPECT_NE(page.find("年" + said[1].str() + "<"), std::string::npos) << *label << " is not dated " << said[1];
+    std::smatch shown;
+    ASSERT_TRUE(std::regex_search(page, shown, std::regex("data-repeat=\"t=([^\"]+)\"")))
+        << *label << " shows no words";
+    EXPECT_EQ(std::regex_replace(shown[1].str(), std::regex(","), ""), said[2].str()) << *label;
+    ++pages;
+  }
+  EXPECT_EQ(pages, 4);
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ bool _36_Nest::wellDrained() { return !Main::item(items::kSilverRing).hide; }
 
 bool _36_Nest::wellShowsCardClue() { return wellDrained() && Main::miti(kValve).re == 0; }
 
+bool _36_Nest::wellWashed() { return !valveOpen() && wellShowsCardClue(); }
+
 std::vector<int> _36_Nest::companions() {
   std::vector<int> boys;
   std::ranges::copy_if(kBoys, std::back_inserter(boys), searchRanks);

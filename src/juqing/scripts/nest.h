@@ -54,6 +54,10 @@ class _36_Nest final : public Plot {
   SavedShape savedShape() const override;
   /// Presses one key of the suit panel, as someone does who tries it out. Five presses leave it as it was.
   static void stepPanelCell();
+  /// Five presses of that key, each beeping once more than the one before, as the lead tries it out.
+  static Entries panelPresses();
+  /// The well was filled and drained once more, and the mud at its bottom is gone.
+  static bool wellWashed();
 
  private:
   enum Rooms { kCell1 = 201, kCell2, kCell3, kGuardRoom, kCorridor, kMirrorSewer, kWell, kSewer };

@@ -139,7 +139,7 @@ void _36_Nest::module_20() {
 
 void _36_Nest::module_21() {
   write({
-      say(Lead, "好黑。……有人吗？"),
+      say(Lead, "……有人吗？"),
       pic("唐大玮被囚禁"),
       music("m_心跳声"),
       say(Lead, "背带裤，脖子上挂着钥匙……是他，车站的那个孩子！"),

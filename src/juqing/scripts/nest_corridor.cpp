@@ -144,11 +144,21 @@ void _36_Nest::module_34() {
 
 void _36_Nest::module_32() {
   write({say(Lead, "四行四列，一共十六个键。这会是什么密码？按一个试试。")});
-  for (std::string beep = "嘀"; beep != "嘀....."; beep += '.') write({hook(), tell("【" + beep + "】")});
+  write(panelPresses());
   write({
       say(Lead, "空白，再加四种花色。每格五种，十六格就是一千五百多亿种。"),
       tell("毫无头绪。在这里关得最久的人，也许知道些什么。"),
   });
+}
+
+Entries _36_Nest::panelPresses() {
+  constexpr int kPresses = 5;
+  Entries entries;
+  std::string beeps = "嘀";
+  for (int press = 0; press < kPresses; ++press, beeps += "、嘀") {
+    entries.insert(entries.end(), {hook(), tell("【" + beeps + "。】")});
+  }
+  return entries;
 }
 
 void _36_Nest::module_24() {

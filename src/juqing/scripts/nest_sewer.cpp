@@ -2,6 +2,8 @@
 
 #include "juqing/screenplay.h"
 #include "juqing/scripts/nest.h"
+#include "miti/games/whiteboard.h"
+#include "shell/main_screen.h"
 #include "world/room.h"
 
 namespace merrowin {
@@ -219,11 +221,17 @@ void _36_Nest::module_8() {
 
 /// The well's wall carries the clues, so her remark follows what it shows.
 void _36_Nest::lookAtBody() {
-  const auto remark = [] {
+  // What is new is told once; a later look finds the wall as she left it.
+  const auto remark = [this] {
     if (valveOpen()) return "水很冷吧。我这就照看守室墙上的阀门图转手轮，把水放掉。";
-    if (wellShowsCardClue()) return "泥又被冲掉了一层。这回露出来的图案，和看守室的白板有点像。";
-    if (wellDrained()) return "刻痕变了，泥下还压着一层。照着它再灌一次水、放一次水。";
-    return "四个编号，各带一个角度……是她刻的！对应的是墙边那九个手轮。";
+    if (wellShowsCardClue()) {
+      return Main::miti(_113_September::kIndex).re == _113_September::kClueSeen
+                 ? "冲干净的井底露着一张日历，上面有四条粗线。和看守室的白板有点像。"
+                 : "泥又被冲掉了一层。这回露出来的图案，和看守室的白板有点像。";
+    }
+    if (wellDrained()) return "井壁上是新的刻痕，泥下还压着一层。照着它再灌一次水、放一次水。";
+    return starts(kShoe) == 2 ? "四个编号，各带一个角度……是她刻的！对应的是墙边那九个手轮。"
+                              : "四个编号，各带一个角度。她刻下的，是墙边那九个手轮该转到的地方。";
   };
   if (!valveOpen()) write({backdrop(kSewerFloor, kWell, 3)});
   write({music("m_心跳声"), say(Lead, remark())});
@@ -276,7 +284,7 @@ void _36_Nest::module_17() {
 
 void _36_Nest::module_16() {
   write({
-      say(Lead, "镜子里没有我。……是你在叫我吗？"),
+      say(Lead, "镜子里只有我。……这个手印，是你在叫我吗？"),
       pic("莫莉雅镜像"),
       say(Lead, "你指着那块碎片，是想告诉我什么？等等，别走——"),
       hook(),

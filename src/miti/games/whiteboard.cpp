@@ -42,6 +42,7 @@ SavedShape _113_September::savedShape() const {
 }
 
 void _113_September::showMiti() {
+  showFromAfar();
   const Clip board = area();
   if (!board) {
     if (!Room::previewing()) xz.reset();
@@ -55,6 +56,16 @@ void _113_September::showMiti() {
     place.field("t").setText(re_arr[day][0].text());
     place["xz"].setVisible(day == xz);
   }
+}
+
+/// The board as the room shows it beside the door: its magnets where they are, or its back once it is turned.
+void _113_September::showFromAfar() const {
+  const Clip board = label();
+  if (!board) return;
+  board.gotoAndStop(zt == TurnedOver ? 2 : 1);
+  if (zt == TurnedOver) return;
+  // Close to, the magnets are the puzzle's own, and this shows only the back.
+  for (int day = 0; day < kDays; ++day) board.find("b", day).setVisible(holdsCard(day));
 }
 
 void _113_September::solve(Point at) {

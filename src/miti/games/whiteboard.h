@@ -23,6 +23,7 @@ class _113_September final : public Miti {
 
  private:
   bool holdsCard(int day) const { return re_arr[day].isList(); }
+  void showFromAfar() const;
   void touch(int day);
   bool matchesPattern() const;
 

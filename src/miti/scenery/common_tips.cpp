@@ -19,6 +19,7 @@ constexpr int kReagentRoom = 162;
 constexpr int kSecondCell = 202;
 constexpr int kCorridor = 205;
 constexpr int kBench = 4;
+constexpr int kMainDoor = 309;
 
 const Plot& story() { return Main::plot(Plot::kWarehouse); }
 
@@ -56,8 +57,11 @@ void dressWarehouse(const Clip& scenery) {
 
   const bool alarm = story().starts(_36_Nest::kAlarm) == 1;
   scenery.setVisible(alarm);
+  if (Room::cam == 1) Main::view()["d309"].gotoAndStop(Main::door().isOpen(kMainDoor) ? 2 : 1);
   if (Room::cam != 3) return;
   for (const auto* boss : {"djt", "h3"}) Main::view()[boss].setVisible(story().seen(_36_Nest::kAmbush) && !alarm);
+  // Once she has slipped it, her tape is all that is left on the pillar.
+  Main::view()["tape"].setVisible(story().seen(_36_Nest::kAmbush) && alarm);
 }
 
 }  // namespace

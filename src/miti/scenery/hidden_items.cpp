@@ -69,7 +69,11 @@ void _56_HiddenItem::showMiti() {
     picture.gotoAndStop(1);
     if (const auto row = rowHere(); row && state(*row) == Full) Main::item(wz[*row].item).draw(picture);
   }
-  if (spot()) spot().setVisible(spotShows());
+  if (!spot()) return;
+  spot().setVisible(spotShows());
+  // A hiding place that shows a corner of what it holds shows its second frame, bare, once that is taken.
+  const auto row = rowHere();
+  spot().gotoAndStop(row && state(*row) == Emptied ? 2 : 1);
 }
 
 void _56_HiddenItem::solve(Point at) {
