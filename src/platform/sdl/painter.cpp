@@ -169,6 +169,7 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
     if (!job.made) continue;
     if (job.decoded && !knownDecoded(job.command->content, job.halvings)) {
       const std::size_t size = job.decoded.byteSize();
+      ++decodes_;
       decoded_.add({job.command->content, job.halvings, std::move(job.decoded)}, size);
     }
     ahead_.push_back({job.command->content, job.form, std::move(job.made)});
@@ -414,6 +415,7 @@ const Image& Painter::decoded(const Content& content, int halvings) {
   if (const auto* picture = std::get_if<Picture>(&content); picture && !image)
     throw std::runtime_error(art::undecodable(dataFolder_ + "/" + std::string(picture->file)));
   const std::size_t size = image.byteSize();
+  ++decodes_;
   return decoded_.add({content, halvings, std::move(image)}, size).image;
 }
 

@@ -31,6 +31,8 @@ class Painter {
   void forget() { sprites_.clear(); }
   /// Fits the cache to a window of so many pixels.
   void expectPixels(int count);
+  /// How many pictures have been decoded so far: each leaves behind what its decoding and scaling let go of.
+  std::size_t decodes() const { return decodes_; }
 
  private:
   using Content = decltype(DrawCommand::content);
@@ -109,6 +111,7 @@ class Painter {
   Fonts& fonts_;
   Recent<Sprite> sprites_;
   Recent<Decoded> decoded_;
+  std::size_t decodes_ = 0;
   /// The pixel size of each picture that has smaller copies, by its file.
   std::map<std::string, std::pair<int, int>, std::less<>> wholeSizes_;
   /// What the build made, read at the first picture; empty for a folder without a manifest.

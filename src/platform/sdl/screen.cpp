@@ -1,5 +1,7 @@
 #include "platform/sdl/screen.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -165,6 +167,12 @@ void Screen::present(const DisplayList& frame) {
 void Screen::idle() {
   // Once a frame is up and nothing waits, and long before a name in another script can be typed.
   if (!shown_.empty()) fonts_.prepareOthers();
+  // A view's pictures are decoded on several threads into the one pool, and what their decoding and the pictures they
+  // replace let go of would stay in it as holes. Between frames the pages go back to the system at no cost to either.
+  if (painter_.decodes() != trimmedAfter_) {
+    trimmedAfter_ = painter_.decodes();
+    malloc_trim(0);
+  }
 }
 
 void Screen::show(std::span<const SDL_Rect> painted, bool whole) {

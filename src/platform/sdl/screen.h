@@ -36,6 +36,7 @@ class Screen final : public Renderer {
   /// A GPU does not keep the last frame, and has no need to.
   bool keepsFrame_ = false;
   DisplayList shown_;
+  std::size_t trimmedAfter_ = 0;
   Matrix shownWith_;
   Rect stale_ = kStageArea;
 };
