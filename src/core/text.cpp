@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <utility>
 
 namespace merrowin::text {
 namespace {
@@ -29,7 +30,45 @@ char32_t takeCharacter(std::string_view& utf8) {
   return character < kLeastOfSize[size] || character > 0x10FFFF || surrogate ? kReplacement : character;
 }
 
+CharacterRule& rule() {
+  static CharacterRule current;
+  return current;
+}
+
+/// A slice of the text by characters, in code points.
+std::u32string_view characterSlice(std::u32string_view all, int first, int count) {
+  const std::vector<std::size_t> bounds = characterBounds(all);
+  const auto characters = static_cast<int>(bounds.size()) - 1;
+  const int start = std::clamp(first, 0, characters);
+  const int end = std::clamp(start + std::max(count, 0), start, characters);
+  return all.substr(bounds[static_cast<std::size_t>(start)],
+                    bounds[static_cast<std::size_t>(end)] - bounds[static_cast<std::size_t>(start)]);
+}
+
+bool isControl(char32_t character) {
+  // The marks, embeddings, overrides and isolates of the bidirectional algorithm would carry a name's direction into
+  // the sentence that holds it.
+  constexpr std::pair<char32_t, char32_t> kSteering[] = {
+      {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
+  return character < 0x20 || (character >= 0x7F && character < 0xA0) ||
+         std::ranges::any_of(kSteering, [character](const auto& range) {
+           return character >= range.first && character <= range.second;
+         });
+}
+
 }  // namespace
+
+CharacterRule setCharacterRule(CharacterRule next) { return std::exchange(rule(), std::move(next)); }
+
+std::vector<std::size_t> characterBounds(std::u32string_view characters) {
+  std::vector<std::size_t> bounds{0};
+  if (!rule()) {
+    for (std::size_t i = 1; i <= characters.size(); ++i) bounds.push_back(i);
+    return bounds;
+  }
+  for (const std::size_t size : rule()(characters)) bounds.push_back(bounds.back() + size);
+  return bounds;
+}
 
 std::u32string decode(std::string_view utf8) {
   std::u32string characters;
@@ -48,20 +87,29 @@ std::string encode(std::u32string_view characters) {
   return utf8;
 }
 
-int length(std::string_view utf8) { return static_cast<int>(decode(utf8).size()); }
+int length(std::string_view utf8) { return length(decode(utf8)); }
+
+int length(std::u32string_view characters) { return static_cast<int>(characterBounds(characters).size()) - 1; }
 
 std::string slice(std::string_view utf8, int first, int count) {
-  const std::u32string all = decode(utf8);
-  const auto start = std::min(static_cast<std::size_t>(std::max(first, 0)), all.size());
-  return encode(std::u32string_view(all).substr(start, static_cast<std::size_t>(std::max(count, 0))));
+  return encode(characterSlice(decode(utf8), first, count));
 }
 
 std::string left(std::string_view utf8, int count) { return slice(utf8, 0, count); }
 
 std::vector<std::string> characters(std::string_view utf8) {
+  const std::u32string all = decode(utf8);
+  const std::vector<std::size_t> bounds = characterBounds(all);
   std::vector<std::string> each;
-  for (const char32_t character : decode(utf8)) each.push_back(encode({&character, 1}));
+  for (std::size_t i = 1; i < bounds.size(); ++i)
+    each.push_back(encode(std::u32string_view(all).substr(bounds[i - 1], bounds[i] - bounds[i - 1])));
   return each;
+}
+
+std::string withoutControls(std::string_view utf8) {
+  std::u32string characters = decode(utf8);
+  std::erase_if(characters, isControl);
+  return encode(characters);
 }
 
 std::vector<std::string_view> split(std::string_view utf8, char separator) {

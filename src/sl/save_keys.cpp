@@ -105,7 +105,7 @@ Keys playerAndPlace() {
   using namespace worlds;
   const auto restoreName = [](const Value& name) {
     Settings::setPlayerName(name.text());
-    Plot::name.at(cast::Voice) = name.text();
+    Plot::name.at(cast::Voice) = Settings::playerName();
   };
   const Shape objective = Shape::integer(Aim::kNone, Aim::kCount - 1);
   return {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/text.h"
 #include "sl/sl.h"
 
 namespace merrowin {
@@ -20,8 +21,9 @@ int sum(std::string_view key) {
 
 }  // namespace
 
-std::string Settings::playerName() { return get("ID").text(); }
-void Settings::setPlayerName(const std::string& name) { edit("ID") = name; }
+// A name written before its marks of direction were dropped at typing would still turn the sentences round it.
+std::string Settings::playerName() { return text::withoutControls(get("ID").text()); }
+void Settings::setPlayerName(const std::string& name) { edit("ID") = text::withoutControls(name); }
 
 bool Settings::openingSeen() { return get("跳过片头").truthy(); }
 void Settings::setOpeningSeen() { edit("跳过片头") = true; }

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 #include <vector>
 
 namespace merrowin::art {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kLookers = 8;
+namespace {
+
+constexpr std::string_view kReinstall = "请重新安装游戏。";
+
+std::string missing(const std::string& path) { return "游戏文件不全：缺少 " + path + "。" + std::string(kReinstall); }
+
+}  // namespace
+
+std::string undecodable(const std::string& path) {
+  return "游戏文件已损坏：" + path + " 无法读取。" + std::string(kReinstall);
+}
 
 std::string manifestOf(const std::string& dataFolder) {
   std::vector<std::pair<std::string, std::uintmax_t>> files;
@@ -31,16 +39,27 @@ std::string manifestOf(const std::string& dataFolder) {
   return lines;
 }
 
-namespace {
+std::optional<Manifest> Manifest::read(const std::string& dataFolder, std::string* damage) {
+  const std::string path = dataFolder + '/' + std::string(kManifestFile);
+  const auto refuse = [&](std::string line) {
+    if (damage) *damage = std::move(line);
+    return std::nullopt;
+  };
+  Manifest manifest;
+  std::string text;
+  if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+    // Read as a whole: at the start, a stream's machinery would cost more than the reading itself.
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(path, unknown);
+    text.resize(unknown ? 0 : static_cast<std::size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+    std::fclose(in);
+  }
+  if (text.empty()) return refuse("游戏文件不全：缺少文件清单 " + path + "。" + std::string(kReinstall));
+  manifest.text_ = std::make_unique<const std::string>(std::move(text));
 
-struct Entry {
-  std::string_view path;
-  std::uintmax_t size = 0;
-};
-
-std::optional<std::vector<Entry>> entriesOf(std::string_view manifest) {
-  std::vector<Entry> entries;
-  for (std::string_view rest = manifest; !rest.empty();) {
+  manifest.folder_ = dataFolder + '/';
+  for (std::string_view rest = *manifest.text_; !rest.empty();) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -49,63 +68,46 @@ std::optional<std::vector<Entry>> entriesOf(std::string_view manifest) {
     if (tab == std::string_view::npos ||
         std::from_chars(line.data() + tab + 1, line.data() + line.size(), entry.size).ptr !=
             line.data() + line.size()) {
-      return std::nullopt;
+      return refuse("游戏文件已损坏：文件清单 " + path + " 无法读取。" + std::string(kReinstall));
     }
-    entry.path = line.substr(0, tab);
-    entries.push_back(entry);
+    entry.file = line.substr(0, tab);
+    manifest.entries_.push_back(entry);
   }
-  return entries;
+  // A manifest written by hand may be out of order.
+  const auto byFile = [](const Entry& a, const Entry& b) { return a.file < b.file; };
+  if (!std::ranges::is_sorted(manifest.entries_, byFile)) std::ranges::sort(manifest.entries_, byFile);
+  return manifest;
 }
 
-/// The first entry from `first` on, taking every `step`th, that the folder does not hold as listed. It allocates
-/// nothing, so that a looker's thread leaves no memory pool of its own behind.
-std::optional<std::size_t> firstFault(const std::vector<fs::path>& paths, const std::vector<Entry>& entries,
-                                      std::size_t first, std::size_t step) {
-  for (std::size_t i = first; i < entries.size(); i += step) {
-    std::error_code absent;
-    if (fs::file_size(paths[i], absent) != entries[i].size || absent) return i;
+std::optional<std::string> Manifest::damageOf(std::string_view file) const {
+  const auto listed = std::ranges::lower_bound(entries_, file, {}, &Entry::file);
+  if (listed == entries_.end() || listed->file != file) return std::nullopt;
+  return damageOf(*listed);
+}
+
+std::optional<std::string> Manifest::damageOf(const Entry& entry) const {
+  const std::string path = folder_ + std::string(entry.file);
+  std::error_code absent;
+  const std::uintmax_t size = fs::file_size(path, absent);
+  if (absent) return missing(path);
+  if (size == entry.size) return std::nullopt;
+  return "游戏文件已损坏：" + path + " 有 " + std::to_string(size) + " 字节，应有 " + std::to_string(entry.size) +
+         " 字节。" + std::string(kReinstall);
+}
+
+std::optional<std::string> Manifest::damageOutsideThePictures() const {
+  for (const Entry& entry : entries_) {
+    if (entry.file.starts_with(kPictureFolder)) continue;
+    if (auto fault = damageOf(entry)) return fault;
   }
   return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<std::string> damageOf(const std::string& dataFolder) {
-  const std::string folder = dataFolder + '/';
-  std::ifstream in(folder + std::string(kManifestFile), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string manifest = std::move(bytes).str();
-  if (!in || manifest.empty()) return "the list of the game's files is missing from " + dataFolder;
-  const auto entries = entriesOf(manifest);
-  if (!entries) return "the list of the game's files in " + dataFolder + " is damaged";
-
-  // Each look at a file's size waits on the system, and a start looks at thousands, so a few look at once.
-  std::vector<fs::path> paths;
-  paths.reserve(entries->size());
-  for (const Entry& entry : *entries) paths.emplace_back(folder + std::string(entry.path));
-  const std::size_t lookers = std::clamp(std::thread::hardware_concurrency(), 1U, kLookers);
-  std::vector<std::optional<std::size_t>> faults(lookers);
-  {
-    std::vector<std::jthread> threads;
-    threads.reserve(lookers);
-    for (std::size_t looker = 0; looker < lookers; ++looker) {
-      threads.emplace_back([&, looker] { faults[looker] = firstFault(paths, *entries, looker, lookers); });
-    }
-  }
-  std::optional<std::size_t> fault;
-  for (const auto& found : faults) {
-    if (found && (!fault || *found < *fault)) fault = found;
-  }
-  if (!fault) return std::nullopt;
-
-  const Entry& entry = entries->at(*fault);
-  const std::string path = paths[*fault].string();
-  std::error_code absent;
-  const std::uintmax_t size = fs::file_size(path, absent);
-  if (absent) return "the game's data is incomplete: " + path + " is missing";
-  return "the game's data is damaged: " + path + " holds " + std::to_string(size) + " bytes of " +
-         std::to_string(entry.size);
+  std::string damage;
+  const auto manifest = Manifest::read(dataFolder, &damage);
+  if (!manifest) return damage;
+  return manifest->damageOutsideThePictures();
 }
 
 }  // namespace merrowin::art

@@ -13,7 +13,14 @@ constexpr double kBlinkMs = 1000;
 
 Node::Field& stateOf(const TextField& field) { return std::get<Node::Field>(field.node()->content); }
 
-bool isControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
+/// The text with `typed` put in before the character at `position`.
+std::u32string inserted(std::u32string_view content, int position, std::u32string_view typed) {
+  const std::size_t at = text::characterBounds(content).at(static_cast<std::size_t>(position));
+  std::u32string result(content.substr(0, at));
+  result += typed;
+  result += content.substr(at);
+  return result;
+}
 
 }  // namespace
 
@@ -29,16 +36,25 @@ void TextEntry::focus(const TextField& field) {
 void TextEntry::type(std::string_view text) {
   if (!field_.onStage()) return;
   composition_.clear();
-  std::u32string content = text::decode(field_.text());
-  std::u32string typed = text::decode(text);
-  std::erase_if(typed, isControl);
-  if (const auto limit = stateOf(field_).maxChars) {
-    typed.resize(
-        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(*limit - std::ssize(content), 0, std::ssize(typed))));
-  }
+  const std::u32string content = text::decode(field_.text());
+  const std::u32string typed = text::decode(text::withoutControls(text));
+  const std::vector<std::size_t> bounds = text::characterBounds(typed);
   const int position = caret();
-  field_.setText(text::encode(content.insert(static_cast<std::size_t>(position), typed)));
-  moveCaret(position + static_cast<int>(typed.size()));
+  // As much of what was typed as fits, cut between its characters: a long paste leaves its beginning.
+  const auto withFirst = [&](std::size_t count) {
+    return inserted(content, position, std::u32string_view(typed).substr(0, bounds[count]));
+  };
+  std::size_t count = bounds.size() - 1;
+  if (const auto limit = stateOf(field_).maxChars) {
+    const auto fits = [&](std::size_t some) { return text::length(withFirst(some)) <= *limit; };
+    count = std::min(count, static_cast<std::size_t>(std::max(*limit - text::length(content), 0)));
+    while (count + 1 < bounds.size() && fits(count + 1)) ++count;
+    while (count > 0 && !fits(count)) --count;
+  }
+  const std::u32string result = withFirst(count);
+  field_.setText(text::encode(result));
+  const std::size_t typedEnd = text::characterBounds(content).at(static_cast<std::size_t>(position)) + bounds[count];
+  moveCaret(text::length(std::u32string_view(result).substr(0, typedEnd)));
 }
 
 void TextEntry::compose(std::string_view text, int caret) {
@@ -63,8 +79,7 @@ void TextEntry::press(Key key) {
 }
 
 DrawCommand::Text TextEntry::shown(const TextStyle& style) const {
-  std::u32string content = text::decode(field_.text());
-  content.insert(static_cast<std::size_t>(caret()), text::decode(composition_));
+  const std::u32string content = inserted(text::decode(field_.text()), caret(), text::decode(composition_));
   const DrawCommand::Text::Editing editing{
       .caret = caret() + (composition_.empty() ? 0 : compositionCaret_),
       .caretShown = std::fmod(stage().now() - caretMovedAt_, kBlinkMs) < kBlinkMs / 2,
@@ -82,7 +97,11 @@ void TextEntry::moveCaret(int position) {
 
 void TextEntry::erase(int position) {
   if (position < 0) return;
-  field_.setText(text::encode(text::decode(field_.text()).erase(static_cast<std::size_t>(position), 1)));
+  const std::u32string content = text::decode(field_.text());
+  const std::vector<std::size_t> bounds = text::characterBounds(content);
+  if (const auto next = static_cast<std::size_t>(position) + 1; next < bounds.size()) {
+    field_.setText(text::encode(std::u32string(content).erase(bounds[next - 1], bounds[next] - bounds[next - 1])));
+  }
   moveCaret(position);
 }
 

@@ -68,6 +68,21 @@ TEST(Text, IsCutByCharacters) {
   EXPECT_EQ(text::slice("Merrowin篇𠮷。", 8, 2), "篇𠮷");
   EXPECT_EQ(text::left("篇", 5), "篇");
   EXPECT_EQ(text::encode(text::decode("a\xE7\xAFz\xC0\x80")), "a�z�");
+
+  // A character is what a reader counts as one, however many code points it takes.
+  const std::string name = "🇨🇳👨‍👩‍👧👋🏽é̃שָׁ\u0628\u064E";
+  EXPECT_EQ(text::length(name), 6);
+  EXPECT_THAT(text::characters(name),
+              testing::ElementsAre("🇨🇳", "👨‍👩‍👧", "👋🏽", "é̃", "שָׁ", "\u0628\u064E"));
+  EXPECT_EQ(text::left(name, 2), "🇨🇳👨‍👩‍👧");
+  EXPECT_EQ(text::slice(name, 3, 1), "é̃");
+  EXPECT_TRUE(Shape::text(6).fits(name));
+  EXPECT_FALSE(Shape::text(5).fits(name));
+  EXPECT_EQ(markup::left("<b>🇨🇳</b>👋🏽", 1), "<b>🇨🇳</b>");
+}
+
+TEST(Text, TypedTextKeepsNoControlsNorMarksThatSteerItsDirection) {
+  EXPECT_EQ(text::withoutControls("An\u202Ena\u202C\u2067x\u2069\u200F\u061C\n\t\u0085y‍z"), "Annaxy‍z");
 }
 
 TEST(Markup, NestsStylesAndTypesByShownCharacters) {

@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "core/text.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/snapshot.h"
 #include "platform/sdl/text_layout.h"
+#include "stage/manifest.h"
 #include "support/base/folders.h"
 
 namespace merrowin::sdl {
@@ -63,16 +71,16 @@ std::vector<std::uint32_t> inkOf(const Fonts::Glyph& glyph) {
 
 TEST(Fonts, EveryCharacterOfANameComesFromAFontThatHasIt) {
   // What a player may type and neither of the game's own fonts has: no box may stand in for any of it.
-  constexpr char32_t kNowhere = U'\U0010FFFD';
+  constexpr std::u32string_view kNowhere = U"\U0010FFFD";
   const struct {
     const char* what;
-    char32_t character;
-  } cases[] = {{"an emoji", U'😀'},
-               {"a Hebrew letter", U'ש'},
-               {"an Arabic letter", U'م'},
-               {"a joined Arabic form", U'ﻣ'},
-               {"a Devanagari letter", U'न'},
-               {"a Thai letter", U'ก'}};
+    std::u32string_view character;
+  } cases[] = {{"an emoji", U"😀"},
+               {"a Hebrew letter", U"ש"},
+               {"an Arabic letter", U"م"},
+               {"a joined Arabic form", U"ﻣ"},
+               {"a Devanagari letter", U"न"},
+               {"a Thai letter", U"ก"}};
   Fonts fonts;
   for (const Fonts::Face face : {Fonts::Face{}, Fonts::Face{TextStyle::Font::Sans, true}}) {
     const auto box = inkOf(fonts.glyph(face, kNowhere, 40));
@@ -80,13 +88,13 @@ TEST(Fonts, EveryCharacterOfANameComesFromAFontThatHasIt) {
       EXPECT_NE(inkOf(fonts.glyph(face, character, 40)), box) << what;
       EXPECT_GT(fonts.advance(face, character), 0.2) << what;
     }
-    // Emoji come from the font of colour pictures, the only one with the newest: in the text's size, in their own
-    // colours, whatever the text's.
-    for (const char32_t emoji : {U'😀', U'🥰'}) {
+    // Emoji come from the font of colour pictures, the only one with the newest: in their own colours, whatever the
+    // text's, each in the room of one Chinese character.
+    for (const std::u32string_view emoji : {U"😀", U"🥰"}) {
       const Fonts::Glyph& picture = fonts.glyph(face, emoji, 40);
       EXPECT_TRUE(picture.coloured);
-      EXPECT_NEAR(picture.image.height(), 47, 3);
-      EXPECT_NEAR(fonts.advance(face, emoji), 1.25, 0.1);
+      EXPECT_NEAR(picture.image.height(), 38, 3);
+      EXPECT_NEAR(fonts.advance(face, emoji), 1, 0.05);
     }
   }
 }
@@ -103,14 +111,98 @@ TEST(TextLayout, HebrewAndArabicReadFromRightToLeftAndArabicLettersJoin) {
     EXPECT_LT(x(2), x(i + 1)) << "after what came before them";
   }
   EXPECT_GT(x(12), x(3)) << "what follows them back in the game's own direction";
-  const std::u32string joined = {letters[7].character, letters[8].character, letters[9].character,
-                                 letters[10].character, letters[11].character};
+  const std::u32string joined = letters[7].character + letters[8].character + letters[9].character +
+                                letters[10].character + letters[11].character;
   EXPECT_EQ(joined, U"ﻣﺮﺣﺒﺎ");
-  EXPECT_EQ(letters[3].character, U'ש') << "Hebrew has no joined forms";
+  EXPECT_EQ(letters[3].character, U"ש") << "Hebrew has no joined forms";
 
   const auto peace = layOut({markup::parse("سلام"), {.size = 10}}, {0, 0, 300, 40}, fonts).letters;
-  EXPECT_EQ(peace.at(2).character, U'ﻼ') << "lam and alef make one letter";
+  EXPECT_EQ(peace.at(2).character, U"ﻼ") << "lam and alef make one letter";
   EXPECT_EQ(peace.at(1).advance, 0) << "and the lam takes no room of its own";
+}
+
+TEST(TextLayout, ACharacterOfManyCodePointsIsOneLetterAndOneGlyph) {
+  // What players type into their names; each row is one character as a reader sees it.
+  const struct {
+    const char* what;
+    std::u32string_view character;
+    bool picture;
+  } cases[] = {{"a flag", U"🇨🇳", true},
+               {"a family of joined emoji", U"👨‍👩‍👧", true},
+               {"a hand with a skin tone", U"👋🏽", true},
+               {"a heart asked for as a picture", U"❤️", true},
+               {"a letter with combining marks", U"é̃", false},
+               {"an Arabic letter with its vowel", U"بَ", false},
+               {"a Devanagari syllable", U"कि", false}};
+  Fonts fonts;
+  for (const auto& [what, character, picture] : cases) {
+    SCOPED_TRACE(what);
+    const std::u32string written = U"名" + std::u32string(character) + U"字";
+    const auto letters = layOut({markup::parse(text::encode(written)), {.size = 10}}, {0, 0, 12, 400}, fonts).letters;
+    ASSERT_EQ(letters.size(), 3);
+    EXPECT_EQ(letters[1].character.size(), character.size()) << "an Arabic letter takes its joining form";
+    const Fonts::Glyph& glyph = fonts.glyph({}, character, 40);
+    EXPECT_EQ(glyph.coloured, picture);
+    // One picture the size of one emoji, not one for each code point side by side.
+    if (picture) {
+      EXPECT_NEAR(letters[1].advance, 10, 0.5);
+      EXPECT_NEAR(fonts.advance({}, character), 1, 0.05);
+      EXPECT_NEAR(glyph.image.width(), 40, 5);
+    }
+    // Too narrow for two letters a line: a line may end around the character but never inside it.
+    EXPECT_LT(letters[0].pen.y, letters[1].pen.y);
+    EXPECT_LT(letters[1].pen.y, letters[2].pen.y);
+  }
+}
+
+TEST(TextLayout, ChineseLinesBreakAroundQuotationMarksAndBeforeAnEllipsis) {
+  Fonts fonts;
+  // Ten characters to a line: where each of these texts may end its first line.
+  const struct {
+    const char* text;
+    const char32_t* secondLine;
+  } cases[] = {{"一二三四五六七八九“十一”", U"“"},
+               {"一二三四五六七八九十”一二", U"十"},
+               {"一二三四五六七八“九”十一", U"十"},
+               {"一二三四五六七八九。……", U"…"},
+               {"一二三四五六七八九十……", U"十"}};
+  for (const auto& [written, secondLine] : cases) {
+    const auto letters = layOut({markup::parse(written), {.size = 10}}, {0, 0, 100.5, 400}, fonts).letters;
+    const auto next =
+        std::ranges::find_if(letters, [&](const auto& letter) { return letter.pen.y > letters[0].pen.y; });
+    ASSERT_NE(next, letters.end()) << written;
+    EXPECT_EQ(next->character, std::u32string(1, secondLine[0])) << written;
+  }
+}
+
+/// The font files that the process holds open.
+std::set<std::string> openFontFiles() {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.ends_with(".ttf") || target.ends_with(".ttc") || target.ends_with(".otf")) files.insert(target);
+  }
+  return files;
+}
+
+TEST(Screen, OpensTheFontsOfOtherScriptsAfterTheFirstFrameAndNotInTheFrameThatNeedsThem) {
+  Output output(850, 500);
+  const DrawCommand back = command(DrawCommand::Fill{0x203040}, kStageArea);
+  output.screen.present({back, command(DrawCommand::Text{markup::parse("请输入玩家名称")}, {100, 100, 300, 40})});
+
+  // Until the files that are open have stayed the same a while.
+  std::set<std::string> open = openFontFiles();
+  for (int wait = 0, unchanged = 0; wait < 500 && unchanged < 30; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::set<std::string> now = openFontFiles();
+    unchanged = now == open ? unchanged + 1 : 0;
+    open = now;
+  }
+  ASSERT_TRUE(std::ranges::any_of(open, [](const auto& file) { return file.find("Emoji") != std::string::npos; }))
+      << "nothing opened the font of emoji before a name needed it";
+  output.screen.present({back, command(DrawCommand::Text{markup::parse("😀שלום")}, {100, 100, 300, 40})});
+  EXPECT_EQ(openFontFiles(), open) << "the frame that draws the name opened a font of its own";
 }
 
 TEST(Screen, LetterboxesTheStage) {
@@ -261,6 +353,62 @@ TEST(Screen, APhotoShowsWhatWasCapturedAndADamagedOneNothing) {
   output.screen.present(
       {command(DrawCommand::Fill{0x123456}, kStageArea), command(DrawCommand::Photo{cut}, kStageArea)});
   EXPECT_EQ(colorAt(output.image, 10, 10), 0x123456);
+}
+
+// A damaged picture drawn as nothing would hide a scene or a clue: drawing it stops, naming the file, whether it is
+// drawn alone or prepared ahead on the threads beside others.
+TEST(Screen, APictureOfTheInstallThatIsCutShortOrCannotBeDecodedStopsTheDrawingNamingIt) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/pictures/";
+  std::filesystem::create_directories(path);
+  for (const char* name : {"whole.png", "cut.png", "noise.png"}) {
+    const Image image(120, 80);
+    SDL_FillRect(image.surface(), nullptr, 0xFF336699);
+    image.savePng(path + name);
+  }
+  // A photo of the view: enough detail that its second half holds more than the end of the file.
+  Output camera(850, 500);
+  const Bytes jpeg =
+      camera.screen.capture({command(DrawCommand::Text{markup::parse("一行字"), {.color = 0xFFFFFF}}, {0, 50, 300, 80}),
+                             command(DrawCommand::Fill{0x0000FF}, {300, 50, 300, 400})},
+                            {0, 50, 600, 400}, 80);
+  std::ofstream(path + "zeroed.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg->data()), jpeg->size());
+  std::ofstream(folder.path() + "/" + std::string(art::kManifestFile)) << art::manifestOf(folder.path());
+  const auto size = std::filesystem::file_size(path + "noise.png");
+  std::filesystem::resize_file(path + "cut.png", 50);
+  std::ofstream(path + "noise.png", std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+  // As a copy that stopped half way leaves it: the whole length, and nothing after the middle.
+  std::vector<char> half(jpeg->size() - jpeg->size() / 2, 0);
+  std::fstream zeroed(path + "zeroed.jpg", std::ios::binary | std::ios::in | std::ios::out);
+  zeroed.seekp(static_cast<std::streamoff>(jpeg->size() / 2));
+  zeroed.write(half.data(), static_cast<std::streamsize>(half.size()));
+  zeroed.close();
+
+  const struct {
+    const char* file;
+    const char* told;
+  } cases[] = {{"cut.png", "cut.png 有 50 字节，应有 "},
+               {"noise.png", "noise.png 无法读取。请重新安装游戏。"},
+               {"zeroed.jpg", "zeroed.jpg 无法读取。请重新安装游戏。"}};
+  for (const auto& [file, told] : cases) {
+    for (const bool alone : {true, false}) {
+      Output output(850, 500);
+      Screen screen(output.renderer.get(), folder.path());
+      const std::string damaged = std::string("pictures/") + file;
+      DisplayList frame{command(DrawCommand::Picture{damaged}, {0, 0, 60, 40})};
+      if (!alone) frame.push_back(command(DrawCommand::Picture{"pictures/whole.png"}, {100, 0, 60, 40}));
+      try {
+        screen.present(frame);
+        ADD_FAILURE() << file << " was drawn";
+      } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(path + told)) << (alone ? "alone" : "ahead");
+      }
+    }
+  }
+  Output output(850, 500);
+  Screen screen(output.renderer.get(), folder.path());
+  screen.present({command(DrawCommand::Picture{"pictures/whole.png"}, {0, 0, 60, 40})});
+  EXPECT_EQ(colorAt(output.image, 30, 20), 0x336699U);
 }
 
 }  // namespace

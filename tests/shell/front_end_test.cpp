@@ -4,6 +4,8 @@
 #include "shell/game.h"
 #include "shell/main_screen.h"
 #include "shell/play_time.h"
+#include "sl/saved_games.h"
+#include "sl/settings.h"
 #include "sl/sl.h"
 #include "support/player.h"
 
@@ -100,6 +102,47 @@ TEST(NameEntry, StoresWhatWasTyped) {
     player.click("/mc.nameEntry.ok");
     EXPECT_EQ(Settings::playerName(), c.expected);
     EXPECT_EQ(Plot::name.at(0), c.expected);
+  }
+}
+
+TEST(NameEntry, KeepsEveryCharacterThatPlayersTypeThroughASaveAndALoad) {
+  // Ten characters as a reader counts them, though each may take several code points.
+  const struct {
+    const char* what;
+    std::string typed;
+    const char* kept;
+  } cases[] = {
+      {"flags", "🇨🇳🇯🇵🇧🇷🇨🇳🇯🇵🇧🇷🇨🇳🇯🇵🇧🇷🇨🇳🇯🇵", "🇨🇳🇯🇵🇧🇷🇨🇳🇯🇵🇧🇷🇨🇳🇯🇵🇧🇷🇨🇳"},
+      {"joined emoji and skin tones", "👨‍👩‍👧👋🏽阿青👨‍👩‍👧👋🏿一二三四五",
+       "👨‍👩‍👧👋🏽阿青👨‍👩‍👧👋🏿一二三四"},
+      {"combining marks", "Zoë Ñandú é̃", "Zoë Ñandú "},
+      {"Hebrew and Arabic", "שָׁרָה \u0633\u064E\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645",
+       "שָׁרָה \u0633\u064E\u0644\u0627\u0645 \u0639"},
+      {"marks that turn the text round", "\u202EAnna\u202C\u2067岚\u2069\u200F", "Anna岚"},
+      {"a paste of thousands", std::string(3000, 'x'), "xxxxxxxxxx"},
+  };
+  for (const auto& [what, typed, kept] : cases) {
+    SCOPED_TRACE(what);
+    Player player;
+    player.reachMenu();
+    player.click("t_newGame");
+    player.click("/mc.nameEntry.t");
+    player.platform.system.clipboardText = typed;
+    stage().pressKey(Key::Paste);
+    player.click("/mc.nameEntry.ok");
+    EXPECT_EQ(Settings::playerName(), kept);
+    EXPECT_EQ(Plot::name.at(0), kept);
+
+    player.waitUntil([] { return Main::begin; });
+    saved_games::saveNow(SL::slotName(SL::kSlots));
+    player.restart();
+    player.reachMenu();
+    Settings::setPlayerName("阿青");
+    player.click("t_loadGame");
+    player.confirmSlot(SL::kSlots);
+    player.waitUntil([] { return Main::begin; });
+    EXPECT_EQ(Settings::playerName(), kept);
+    EXPECT_EQ(Plot::name.at(0), kept);
   }
 }
 

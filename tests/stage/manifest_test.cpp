@@ -49,19 +49,28 @@ TEST_F(Manifest, NamesTheFirstFileThatIsMissingOrOfAnotherSize) {
   const struct {
     const char* damage;
     std::function<void()> make;
-    const char* told;
+    std::string told;
   } cases[] = {
-      {"a missing table", [&] { fs::remove(at("symbols/ui/title.clip")); }, "symbols/ui/title.clip is missing"},
-      {"a cut picture", [&] { write(at("pictures/0a1b.2.png"), "a pic"); }, "0a1b.2.png holds 5 bytes of 9"},
-      {"a grown sound", [&] { write(at("sounds/page.ogg"), "noise"); }, "page.ogg holds 5 bytes of 0"},
-      {"no manifest", [&] { fs::remove(at(art::kManifestFile)); }, "list of the game's files is missing"},
-      {"a damaged manifest", [&] { write(at(art::kManifestFile), "pictures/0a1b.2.png 9\n"); }, "is damaged"},
+      {"a missing table", [&] { fs::remove(at("symbols/ui/title.clip")); },
+       "缺少 " + at("symbols/ui/title.clip").string()},
+      {"a grown sound", [&] { write(at("sounds/page.ogg"), "noise"); }, "page.ogg 有 5 字节，应有 0 字节"},
+      {"no manifest", [&] { fs::remove(at(art::kManifestFile)); }, "缺少文件清单"},
+      {"a damaged manifest", [&] { write(at(art::kManifestFile), "pictures/0a1b.2.png 9\n"); }, "文件清单"},
   };
   for (const auto& [damage, make, told] : cases) {
     bake();
     make();
     EXPECT_THAT(art::damageOf(folder.path()), Optional(HasSubstr(told))) << damage;
   }
+}
+
+TEST_F(Manifest, LeavesThePicturesToTheirFirstReadButGivesTheirSizes) {
+  write(at("pictures/0a1b.2.png"), "a pic");
+  EXPECT_EQ(art::damageOf(folder.path()), std::nullopt) << "a start does not wait on thousands of pictures";
+  const auto manifest = art::Manifest::read(folder.path());
+  ASSERT_TRUE(manifest);
+  EXPECT_THAT(manifest->damageOf("pictures/0a1b.2.png"), Optional(HasSubstr("0a1b.2.png 有 5 字节，应有 9 字节")));
+  EXPECT_EQ(manifest->damageOf("pictures/unlisted.png"), std::nullopt);
 }
 
 TEST(BakedData, IsWhole) { EXPECT_EQ(art::damageOf(dataFolder()), std::nullopt); }

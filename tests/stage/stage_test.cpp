@@ -257,5 +257,48 @@ TEST_F(StageTest, TypingComposesEditsAndPastesByCharacters) {
   EXPECT_THAT(log, ElementsAre("in", "out"));
 }
 
+TEST_F(StageTest, ANameIsTypedCutAndErasedByTheCharactersThatItsReaderSees) {
+  const TextField name = document.field("name");
+  name.setMaxChars(3);
+  stage.press({210, 5});
+  const struct {
+    const char* what;
+    std::string typed;
+    int caretLeft;
+    const char* kept;
+  } cases[] = {
+      {"flags, of two code points each", "🇨🇳🇨🇳🇨🇳🇨🇳", 0, "🇨🇳🇨🇳🇨🇳"},
+      {"a family of joined emoji and skin tones", "👨‍👩‍👧👋🏽👋🏿👋", 0,
+       "👨‍👩‍👧👋🏽👋🏿"},
+      {"letters with combining marks", "éé̃ñe", 0, "éé̃ñ"},
+      {"Hebrew with its points, and Arabic with its vowels", "שָׁל\u0628\u064E\u0628", 0, "שָׁל\u0628\u064E"},
+      {"marks that would turn the text round", "\u202EAn\u2067na\u200F\u202C", 0, "Ann"},
+      {"a paste of thousands, which keeps its beginning", "阿" + std::string(2000, 'x') + std::string(3000, 'y'), 0,
+       "阿xx"},
+      {"a mark typed after a letter joins it", "\u0301", 2, "A\u0301BC"},
+  };
+  for (const auto& [what, typed, caretLeft, kept] : cases) {
+    SCOPED_TRACE(what);
+    name.setText(caretLeft == 0 ? "" : "ABC");
+    stage.pressKey(Key::End);
+    for (int i = 0; i < caretLeft; ++i) stage.pressKey(Key::Left);
+    platform.system.clipboardText = typed;
+    stage.pressKey(Key::Paste);
+    EXPECT_EQ(name.text(), kept);
+  }
+
+  name.setText("🇨🇳👨‍👩‍👧é̃");
+  stage.pressKey(Key::End);
+  stage.pressKey(Key::Backspace);
+  EXPECT_EQ(name.text(), "🇨🇳👨‍👩‍👧");
+  stage.pressKey(Key::Home);
+  stage.pressKey(Key::Delete);
+  EXPECT_EQ(name.text(), "👨‍👩‍👧");
+  stage.typeText("🇯🇵");
+  stage.pressKey(Key::Right);
+  stage.typeText("a");
+  EXPECT_EQ(name.text(), "🇯🇵👨‍👩‍👧a");
+}
+
 }  // namespace
 }  // namespace merrowin

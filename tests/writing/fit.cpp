@@ -22,7 +22,7 @@ std::optional<std::string> overflow(const TextField& field, const std::string& h
     return "grows from " + std::to_string(box.height) + " to " + std::to_string(layout.box.height) + " units";
   }
   for (const auto& letter : layout.letters) {
-    if (letter.character <= U' ') continue;
+    if (letter.character.front() <= U' ') continue;
     if (letter.pen.x + letter.advance > box.right() + kSlack) return "runs out to the right";
     // A Chinese character stands 0.86 of its size above its baseline and 0.14 below it.
     if (letter.pen.y + 0.14 * letter.size > box.bottom() + kSlack || letter.pen.y - 0.86 * letter.size < box.y - kSlack)

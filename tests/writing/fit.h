@@ -16,7 +16,9 @@
 namespace merrowin::writing {
 
 /// The widest names that a player can type, for every field that shows one.
-inline constexpr std::array<const char*, 2> kWidestNames{"魑魅魍魉魑魅魍魉魑魅", "WWWWWWWWWW"};
+inline constexpr std::array<const char*, 3> kWidestNames{
+    "魑魅魍魉魑魅魍魉魑魅", "WWWWWWWWWW",
+    "🇨🇳👨‍👩‍👧👋🏽🇨🇳👨‍👩‍👧👋🏽🇨🇳👨‍👩‍👧👋🏽😀"};
 
 /// Why the text does not stay in its field's box, or nothing when it does.
 std::optional<std::string> overflow(const TextField& field, const std::string& html, sdl::Fonts& fonts);

@@ -37,7 +37,9 @@ constexpr int kBestScore = 1028;
 constexpr double kCreditsMiddle = 200;
 
 /// For the names of snapshots.
-std::string picture(std::string_view name) { return name == kWidestNames.front() ? "chinese" : "latin"; }
+std::string picture(std::string_view name) {
+  return name == kWidestNames[0] ? "chinese" : name == kWidestNames[1] ? "latin" : "emoji";
+}
 
 /// Watches a text field that changes while the screen plays, and lays out each text that it shows.
 class Watch {

@@ -15,11 +15,11 @@ explain_libraries() {
   cat >&2 <<'TEXT'
 Packages are installed for you only on Debian 12. On this system, install these with their development files:
   a C++20 compiler, CMake 3.25, Ninja, pkg-config
-  SDL2 (2.26), SDL2_image, SDL2_ttf, SDL2_mixer, libunibreak, libmd, fontconfig, FriBidi, nlohmann-json
+  SDL2 (2.26), SDL2_image, SDL2_ttf, SDL2_mixer, ICU, libmd, fontconfig, FriBidi, Xlib, nlohmann-json
   the fonts LXGW WenKai and Noto Sans CJK, and for names in other scripts Noto, Noto Color Emoji and DejaVu
   pugixml, librsvg, libjpeg, libpng, abcmidi, libfluidsynth, the MuseScore General sound font, sox, libebur128,
   libsamplerate
-  GoogleTest, Google Benchmark
+  GoogleTest, Google Benchmark, xclip
 packages.txt has their Debian names.
 TEXT
 }

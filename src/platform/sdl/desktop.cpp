@@ -1,9 +1,12 @@
 #include "platform/sdl/desktop.h"
 
+#include "core/text.h"
 #include "platform/sdl/disk_store.h"
 #include "platform/sdl/host_system.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/record_folder.h"
+#include "platform/sdl/refusal.h"
+#include "platform/sdl/unicode.h"
 #include "platform/sdl/window.h"
 #include "stage/library.h"
 #include "stage/manifest.h"
@@ -13,8 +16,10 @@ namespace {
 
 Library openLibrary() {
   Library library(dataFolder());
-  if (!library.find("ui/document")) throw std::runtime_error("the game's data is missing from " + library.dataFolder());
-  // A missing title or save screen would otherwise show as a black window or a menu that never answers.
+  if (!library.find("ui/document"))
+    throw std::runtime_error("游戏的数据不在 " + library.dataFolder() + " 里。请重新安装游戏。");
+  // A missing title or save screen would otherwise show as a black window or a menu that never answers. The pictures
+  // are most of the data, and each is checked when it is first read.
   if (const auto damage = art::damageOf(library.dataFolder())) throw std::runtime_error(*damage);
   return library;
 }
@@ -32,7 +37,9 @@ struct Desktop::Parts {
   HostSystem system;
 };
 
-Desktop::Desktop(const std::string& title) : parts_(std::make_unique<Parts>(title)) {}
+Desktop::Desktop(const std::string& title) : parts_(std::make_unique<Parts>(title)) {
+  text::setCharacterRule(characterSizes);
+}
 
 Desktop::~Desktop() { parts_->store.flushChanged(); }
 
@@ -41,5 +48,11 @@ Platform Desktop::platform() { return {parts_->window.renderer(), parts_->mixer,
 const Library& Desktop::library() const { return parts_->library; }
 
 void Desktop::run(Stage& stage) { parts_->window.run(stage); }
+
+int Desktop::refuse(const std::string& line) {
+  // Saved first, since the player may well close the box by ending the program.
+  parts_->store.flushChanged();
+  return sdl::refuse(line, parts_->window.sdlWindow());
+}
 
 }  // namespace merrowin::sdl

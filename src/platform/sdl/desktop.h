@@ -24,6 +24,9 @@ class Desktop {
   Platform platform();
   const Library& library() const;
   void run(Stage& stage);
+  /// Ends a game that cannot go on: writes the records that have changed, then tells the player why over the window.
+  /// Answers the exit status.
+  int refuse(const std::string& line);
 
  private:
   struct Parts;

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <mutex>
+
+#include "core/text.h"
 
 namespace merrowin::sdl {
 namespace {
@@ -55,7 +58,7 @@ Location locate(Fonts::Face face) {
   const std::string family = familyOf(face.font);
   if (const auto found = askFontconfig(family, face.bold)) return *found;
   if (face.bold) return locate({face.font, false});
-  throw std::runtime_error("the font " + family + " is not installed");
+  throw std::runtime_error("游戏要用的字体 " + family + " 没有装在这台电脑上。");
 }
 
 /// Outlines take a text's colour at every size; colour pictures, as emoji fonts hold them, come in one size and keep
@@ -77,6 +80,23 @@ Kind kindOf(FcPattern* font) {
 /// alike, as they did where they were typed. A text keeps its colour in every other character that outlines can draw.
 bool isEmoji(char32_t character) { return character >= U'\U0001F000' && character <= U'\U0001FAFF'; }
 
+/// A character that asks for the picture of an emoji where its first code point alone would be a letter: a heart with
+/// its variation selector, a digit on a keycap.
+bool asksForPicture(std::u32string_view character) {
+  return character.find_first_of(U"\uFE0F\u20E3") != std::u32string_view::npos;
+}
+
+/// Fonts are opened and closed one at a time, as FreeType asks, while others draw on every thread.
+std::mutex& openingFonts() {
+  static std::mutex opening;
+  return opening;
+}
+
+void closeFont(TTF_Font* font) {
+  const std::scoped_lock lock(openingFonts());
+  TTF_CloseFont(font);
+}
+
 }  // namespace
 
 /// One font file, opened when it is first needed.
@@ -86,23 +106,31 @@ class Fonts::File {
 
   bool has(char32_t character) { return TTF_GlyphIsProvided32(sized(steps_), character) != 0; }
 
-  double advance(char32_t character) {
+  /// A character of more than one code point is shaped: the font joins them into the one glyph that it holds for them.
+  double advance(std::u32string_view character) {
+    TTF_Font* font = sized(kMeasuringPixels * kStepsPerPixel);
     int pixels = 0;
-    TTF_GlyphMetrics32(sized(kMeasuringPixels * kStepsPerPixel), character, nullptr, nullptr, nullptr, nullptr,
-                       &pixels);
-    return pixels / (pictures() ? location_.fixedPixels : kMeasuringPixels);
+    if (character.size() == 1) {
+      TTF_GlyphMetrics32(font, character.front(), nullptr, nullptr, nullptr, nullptr, &pixels);
+    } else {
+      TTF_SizeUTF8(font, text::encode(character).c_str(), &pixels, nullptr);
+    }
+    return pixels / (pictures() ? cell() : kMeasuringPixels);
   }
 
-  Glyph glyph(char32_t character, int steps) {
+  Glyph glyph(std::u32string_view character, int steps) {
     TTF_Font* font = sized(steps);
     int leftmost = 0;
     int highest = 0;
-    TTF_GlyphMetrics32(font, character, &leftmost, nullptr, nullptr, &highest, nullptr);
-    Glyph glyph{Image::of(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(leftmost, 0),
-                -std::max(TTF_FontAscent(font), highest)};
+    TTF_GlyphMetrics32(font, character.front(), &leftmost, nullptr, nullptr, &highest, nullptr);
+    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    Glyph glyph{
+        Image::of(character.size() == 1 ? TTF_RenderGlyph32_Blended(font, character.front(), kWhite)
+                                        : TTF_RenderUTF8_Blended(font, text::encode(character).c_str(), kWhite)),
+        std::min(leftmost, 0), -std::max(TTF_FontAscent(font), highest)};
     if (!pictures() || !glyph.image) return glyph;
     // A picture comes in its one size and is scaled to the text's.
-    const double scale = steps / (kStepsPerPixel * location_.fixedPixels);
+    const double scale = steps / (kStepsPerPixel * cell());
     const auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
     return {glyph.image.resized(std::max(scaled(glyph.image.width()), 1), std::max(scaled(glyph.image.height()), 1)),
             scaled(glyph.left), scaled(glyph.top), true};
@@ -110,8 +138,9 @@ class Fonts::File {
 
   TTF_Font* sized(int steps) {
     if (!font_) {
+      const std::scoped_lock lock(openingFonts());
       font_.reset(TTF_OpenFontIndexDPI(location_.path.c_str(), steps_, location_.index, kDpi, kDpi));
-      if (!font_) throw std::runtime_error("cannot read the font " + location_.path + ": " + SDL_GetError());
+      if (!font_) throw std::runtime_error("读不了字体 " + location_.path + "：" + SDL_GetError());
       TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
     }
     if (std::exchange(steps_, steps) != steps) TTF_SetFontSizeDPI(font_.get(), steps, kDpi, kDpi);
@@ -121,20 +150,45 @@ class Fonts::File {
  private:
   bool pictures() const { return location_.fixedPixels > 0; }
 
+  /// The pictures of emoji stand wider than their font's em; each takes the room of one Chinese character, so that a
+  /// name of emoji is no wider than one of characters.
+  double cell() {
+    if (cell_ == 0) {
+      int pixels = 0;
+      TTF_Font* font = sized(steps_);
+      cell_ = TTF_GlyphMetrics32(font, U'😀', nullptr, nullptr, nullptr, nullptr, &pixels) == 0 && pixels > 0
+                  ? pixels
+                  : location_.fixedPixels;
+    }
+    return cell_;
+  }
+
   Location location_;
-  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
+  std::unique_ptr<TTF_Font, decltype(&closeFont)> font_{nullptr, closeFont};
   int steps_ = kMeasuringPixels * kStepsPerPixel;
+  double cell_ = 0;
 };
 
 /// The installed fonts in fontconfig's order of preference for a face, asked for once a text holds a character that
 /// neither of the game's own fonts has.
 class Fonts::Others {
  public:
+  /// Sorts the fonts for every face and opens those that the scripts of players' names most often need: what takes
+  /// fontconfig and the disk a good part of a frame.
+  void prepare() {
+    constexpr char32_t kUsual[] = {U'😀', U'ש', U'م', U'न', U'ก'};
+    for (const Font font : {Font::WenKai, Font::Sans}) {
+      for (const bool bold : {false, true}) {
+        for (const char32_t character : kUsual) fileFor({font, bold}, character, isEmoji(character));
+      }
+    }
+  }
+
   /// Null when no installed font has it.
-  File* fileFor(Face face, char32_t character) {
-    const auto [entry, isNew] = chosen_.try_emplace({face, character}, nullptr);
+  File* fileFor(Face face, char32_t character, bool picture) {
+    const auto [entry, isNew] = chosen_.try_emplace({face, character, picture}, nullptr);
     if (!isNew) return entry->second;
-    const Kind first = isEmoji(character) ? Kind::Pictures : Kind::Outlines;
+    const Kind first = picture ? Kind::Pictures : Kind::Outlines;
     auto found = locate(face, character, first);
     if (!found) found = locate(face, character, first == Kind::Pictures ? Kind::Outlines : Kind::Pictures);
     if (!found) return nullptr;
@@ -185,7 +239,7 @@ class Fonts::Others {
 
   std::map<Face, FontSet> sorted_;
   std::map<Location, std::unique_ptr<File>> files_;
-  std::map<std::pair<Face, char32_t>, File*> chosen_;
+  std::map<std::tuple<Face, char32_t, bool>, File*> chosen_;
 };
 
 Fonts::Fonts() {
@@ -197,36 +251,57 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   files_.clear();
+  if (preparing_.valid()) preparing_.wait();
+  preparing_ = {};
   others_.reset();
   TTF_Quit();
 }
 
-Fonts::File& Fonts::fileFor(Face face, char32_t character) {
-  File& own = *files_.at(face);
-  if (own.has(character)) return own;
-  File& other = *files_.at({face.font == Font::Sans ? Font::WenKai : Font::Sans, face.bold});
-  if (other.has(character)) return other;
+void Fonts::prepareOthers() {
+  if (others_ || preparing_.valid()) return;
+  // The game's own, which the screens soon need, here between two frames; the others while the frames go on.
+  for (const auto& [face, file] : files_) file->has(U'一');
+  preparing_ = std::async(std::launch::async, [] {
+    auto others = std::make_unique<Others>();
+    others->prepare();
+    return others;
+  });
+}
 
-  if (!others_) others_ = std::make_unique<Others>();
-  File* another = others_->fileFor(face, character);
+Fonts::Others& Fonts::others() {
+  if (!others_) others_ = preparing_.valid() ? preparing_.get() : std::make_unique<Others>();
+  return *others_;
+}
+
+Fonts::File& Fonts::fileFor(Face face, std::u32string_view character) {
+  const char32_t first = character.front();
+  File& own = *files_.at(face);
+  if (asksForPicture(character)) {
+    if (File* picture = others().fileFor(face, first, true)) return *picture;
+  }
+  if (own.has(first)) return own;
+  File& other = *files_.at({face.font == Font::Sans ? Font::WenKai : Font::Sans, face.bold});
+  if (other.has(first)) return other;
+
+  File* another = others().fileFor(face, first, isEmoji(first));
   return another ? *another : own;
 }
 
-double Fonts::advance(Face face, char32_t character) {
-  const auto [entry, isNew] = advances_.try_emplace({face, character});
+double Fonts::advance(Face face, std::u32string_view character) {
+  const auto [entry, isNew] = advances_.try_emplace({face, std::u32string(character)});
   if (isNew) {
     entry->second = fileFor(face, character).advance(character);
   }
   return entry->second;
 }
 
-const Fonts::Glyph& Fonts::glyph(Face face, char32_t character, double pixelSize) {
+const Fonts::Glyph& Fonts::glyph(Face face, std::u32string_view character, double pixelSize) {
   if (glyphBytes_ > kGlyphBudget) {
     glyphs_.clear();
     glyphBytes_ = 0;
   }
   const int steps = std::max(static_cast<int>(std::lround(pixelSize * kStepsPerPixel)), kStepsPerPixel);
-  const auto [entry, isNew] = glyphs_.try_emplace({face, character, steps});
+  const auto [entry, isNew] = glyphs_.try_emplace({face, std::u32string(character), steps});
   if (isNew) {
     entry->second = fileFor(face, character).glyph(character, steps);
     glyphBytes_ += entry->second.image.byteSize();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/display_list.h"
@@ -36,22 +38,29 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
   ~Fonts();
 
+  /// Of one character as a reader sees it: a flag, a family of joined emoji or a letter with its marks is one glyph.
   /// As a fraction of the size, so that a text wraps alike in every window.
-  double advance(Face face, char32_t character);
+  double advance(Face face, std::u32string_view character);
   /// Good until the next call.
-  const Glyph& glyph(Face face, char32_t character, double pixelSize);
+  const Glyph& glyph(Face face, std::u32string_view character, double pixelSize);
+
+  /// Finds and opens the other installed fonts on a thread of their own, so that the first name that needs one does
+  /// not hold up its frame. Once is enough; a text that needs them sooner waits for them.
+  void prepareOthers();
 
  private:
   class File;
   class Others;
 
-  File& fileFor(Face face, char32_t character);
+  File& fileFor(Face face, std::u32string_view character);
+  Others& others();
 
   std::map<Face, std::unique_ptr<File>> files_;
-  /// Asked only once a text needs them.
+  /// Asked only once a text needs them, or once they are prepared.
   std::unique_ptr<Others> others_;
-  std::map<std::pair<Face, char32_t>, double> advances_;
-  std::map<std::tuple<Face, char32_t, int>, Glyph> glyphs_;
+  std::future<std::unique_ptr<Others>> preparing_;
+  std::map<std::pair<Face, std::u32string>, double> advances_;
+  std::map<std::tuple<Face, std::u32string, int>, Glyph> glyphs_;
   std::size_t glyphBytes_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/sdl/digest.h"
+#include "platform/sdl/x11_clipboard.h"
 
 namespace merrowin::sdl {
 
@@ -22,9 +23,28 @@ LocalTime HostSystem::now() const {
 
 std::string HostSystem::md5(std::string_view text) const { return sdl::md5(text); }
 
+namespace {
+
+bool onX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) == "x11";
+}
+
+}  // namespace
+
 std::string HostSystem::clipboard() const {
+  // A long text, as a paste of a page or two, comes over X11 in pieces, which SDL does not take; and a program that
+  // has begun to hand it to SDL so would hand it to nobody else. SDL answers for what the game copied itself.
+  if (onX11() && x11ClipboardOwner() != ownClipboard_) {
+    if (std::string text = x11Clipboard(); !text.empty()) return text;
+  }
   const Owned<char> text(SDL_GetClipboardText());
   return text ? text.get() : "";
+}
+
+void HostSystem::setClipboard(const std::string& text) {
+  SDL_SetClipboardText(text.c_str());
+  if (onX11()) ownClipboard_ = x11ClipboardOwner();
 }
 
 void HostSystem::setCursor(Cursor cursor) {

@@ -15,7 +15,7 @@ class HostSystem final : public System {
   LocalTime now() const override;
   std::string md5(std::string_view text) const override;
   std::string clipboard() const override;
-  void setClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+  void setClipboard(const std::string& text) override;
   void setCursor(Cursor cursor) override;
   void exit() override;
 
@@ -23,6 +23,8 @@ class HostSystem final : public System {
   std::mt19937_64 generator_{std::random_device()()};
   Cursor shape_ = Cursor::Arrow;
   Owned<SDL_Cursor> cursor_;
+  /// The X11 window that holds what the game copied.
+  unsigned long ownClipboard_ = 0;
 };
 
 /// The baked data, which lies beside the executable.

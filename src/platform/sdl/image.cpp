@@ -1,5 +1,7 @@
 #include "platform/sdl/image.h"
 
+#include "platform/sdl/jpeg.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -51,7 +53,15 @@ Image Image::of(SDL_Surface* made) {
   return image;
 }
 
-Image Image::load(const std::string& path) { return of(IMG_Load(path.c_str())); }
+Image Image::load(const std::string& path) {
+  if (!path.ends_with(".jpg")) return of(IMG_Load(path.c_str()));
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  const Sint64 size = file ? SDL_RWsize(file) : -1;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<Sint64>(size, 0)));
+  const bool read = size >= 0 && SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
+  if (file) SDL_RWclose(file);
+  return read ? decodeJpeg(bytes) : Image();
+}
 
 std::optional<std::pair<int, int>> Image::sizeOfPng(const std::string& path) {
   constexpr std::size_t kHeaderSize = 24;

@@ -41,7 +41,8 @@ class Mixer final : public Audio {
   void follow(Device& device, Channel channel);
 
   const std::string dataFolder_;
-  const bool hasDriver_;
+  /// Only the worker writes it, before it serves.
+  bool hasDriver_ = false;
   Channel last_ = kNoChannel;
 
   mutable std::mutex mutex_;

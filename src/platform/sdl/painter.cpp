@@ -10,7 +10,6 @@
 #include <cmath>
 #include <thread>
 
-#include "core/diagnostic.h"
 #include "platform/picture_levels.h"
 #include "platform/sdl/text_layout.h"
 
@@ -67,6 +66,15 @@ bool hidesAll(const DrawCommand& command, const Matrix& toPixels, const SDL_Rect
 
 Rect pixelsOf(const Image& image) { return {0, 0, 1.0 * image.width(), 1.0 * image.height()}; }
 
+#ifdef __GLIBC__
+// The pictures that the threads decode are freed on this one. In an arena of each thread's own, the memory they took
+// would stay with the thread, and the game would grow by a few views' pictures for each thread. The limit holds only
+// for threads that first allocate after it, and an arena once made is handed on to later threads, so it is set before
+// the program's first line, before any thread at all. A picture as large as a view's, decoded whole, is mapped on its
+// own and so goes back to the system when it is freed, rather than leaving a hole that the pool keeps.
+[[maybe_unused]] const bool kOneArena = mallopt(M_ARENA_MAX, 1) == 1 && mallopt(M_MMAP_THRESHOLD, 4 << 20) == 1;
+#endif
+
 }  // namespace
 
 SDL_Rect snapped(const Rect& rect) {
@@ -82,11 +90,6 @@ Painter::Painter(SDL_Renderer* renderer, std::string dataFolder, Fonts& fonts)
       decoded_(kDecodedBudget) {
   // Loaded now, the decoders are not loaded by several threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
-  // The pictures that the threads decode are freed on this one. In an arena of each thread's own, the memory they took
-  // would stay with the thread, and the game would grow by a few views' pictures for each thread.
-  mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 void Painter::expectPixels(int count) {
@@ -136,7 +139,9 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
           jobs, [&](const Job& job) { return job.form == form && job.command->content == command->content; });
       if (planned) continue;
       const int halvings = halvingsFor(*command, form);
-      jobs.push_back({&*command, form, halvings, knownDecoded(command->content, halvings)});
+      const Image* known = knownDecoded(command->content, halvings);
+      if (!known) vouchFor(command->content, halvings);
+      jobs.push_back({&*command, form, halvings, known});
     }
   }
   if (jobs.size() < 2) return;
@@ -160,7 +165,7 @@ void Painter::prepareAhead(const DisplayList& frame, const Matrix& toPixels, std
     work();
   }
   for (Job& job : jobs) {
-    // What could not be read is read again when it is drawn, which says why.
+    // What could not be read is read again when it is drawn, which tells the player.
     if (!job.made) continue;
     if (job.decoded && !knownDecoded(job.command->content, job.halvings)) {
       const std::size_t size = job.decoded.byteSize();
@@ -379,6 +384,18 @@ const Image* Painter::knownDecoded(const Content& content, int halvings) {
   return known ? &known->image : nullptr;
 }
 
+void Painter::vouchFor(const Content& content, int halvings) {
+  const auto* picture = std::get_if<Picture>(&content);
+  if (!picture) return;
+  if (!manifest_) manifest_ = art::Manifest::read(dataFolder_).value_or(art::Manifest());
+  for (const std::string& file : {std::string(picture->file), picture_levels::fileOf(picture->file, halvings)}) {
+    if (halvings == 0 && file != picture->file) continue;
+    if (vouched_.contains(file)) continue;
+    if (auto damage = manifest_->damageOf(file)) throw std::runtime_error(*damage);
+    vouched_.insert(file);
+  }
+}
+
 Image Painter::read(const Content& content, int halvings) const {
   if (const auto* picture = std::get_if<Picture>(&content)) {
     // A picture that was not baked here may come without its copies.
@@ -391,9 +408,11 @@ Image Painter::read(const Content& content, int halvings) const {
 
 const Image& Painter::decoded(const Content& content, int halvings) {
   if (const Image* known = knownDecoded(content, halvings)) return *known;
+  vouchFor(content, halvings);
   Image image = read(content, halvings);
+  // A scene or a clue drawn as nothing would hide what the player needs, and the next picture may be as damaged.
   if (const auto* picture = std::get_if<Picture>(&content); picture && !image)
-    diagnostic("cannot read the picture " + std::string(picture->file) + ": " + SDL_GetError());
+    throw std::runtime_error(art::undecodable(dataFolder_ + "/" + std::string(picture->file)));
   const std::size_t size = image.byteSize();
   return decoded_.add({content, halvings, std::move(image)}, size).image;
 }

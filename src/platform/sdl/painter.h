@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,10 +9,14 @@
 #include "platform/display_list.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/recent.h"
+#include "stage/manifest.h"
 
 namespace merrowin::sdl {
 
 /// Draws commands with an SDL renderer.
+///
+/// A picture of the installed game that is cut short or cannot be decoded is not drawn as nothing: painting throws,
+/// with a line for the player that names the file.
 ///
 /// Everything is prepared once at the very size and angle at which it is shown and then copied pixel for pixel, which
 /// is sharp on any display and quick without a GPU. Only a picture whose size is changing is stretched on the fly.
@@ -93,6 +98,8 @@ class Painter {
   int halvingsFor(const DrawCommand& command, const Form& form);
   static Image shaped(const DrawCommand& command, const Form& form, const Image& source);
   const Image* knownDecoded(const Content& content, int halvings);
+  /// Throws when the manifest gives the picture, or the copy of it that would be read, another size than it has.
+  void vouchFor(const Content& content, int halvings);
   /// Safe on any thread.
   Image read(const Content& content, int halvings) const;
   const Image& decoded(const Content& content, int halvings);
@@ -104,6 +111,10 @@ class Painter {
   Recent<Decoded> decoded_;
   /// The pixel size of each picture that has smaller copies, by its file.
   std::map<std::string, std::pair<int, int>, std::less<>> wholeSizes_;
+  /// What the build made, read at the first picture; empty for a folder without a manifest.
+  std::optional<art::Manifest> manifest_;
+  /// The files whose size has been compared with the manifest.
+  std::set<std::string, std::less<>> vouched_;
   std::vector<Shown> shownLast_;
   std::vector<Shown> shownNow_;
   std::vector<Shaped> ahead_;

@@ -160,6 +160,8 @@ void Screen::present(const DisplayList& frame) {
   show(areas, whole);
   shown_ = frame;
   shownWith_ = mapping;
+  // Once the first frame is up, and long before a name in another script can be typed.
+  fonts_.prepareOthers();
 }
 
 void Screen::show(std::span<const SDL_Rect> painted, bool whole) {

@@ -1,7 +1,6 @@
 #include "platform/sdl/text_layout.h"
 
 #include <fribidi.h>
-#include <linebreak.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <numeric>
 
 #include "core/text.h"
+#include "platform/sdl/unicode.h"
 
 namespace merrowin::sdl {
 namespace {
@@ -32,7 +32,7 @@ struct Line {
 
 double share(Align align) { return align == Align::Start ? 0 : align == Align::Middle ? 0.5 : 1; }
 
-bool isBlank(char32_t character) { return character == U' ' || character == U'\n'; }
+bool isBlank(const Letter& letter) { return letter.character == U" " || letter.character == U"\n"; }
 
 /// Marks that join, select or steer the characters around them and have no shape of their own: a zero-width joiner
 /// inside an emoji, a variation selector after one, a direction mark.
@@ -45,73 +45,90 @@ bool isInvisible(char32_t character) {
          });
 }
 
+/// What a font is asked to draw of a character: nothing of one that only steers or joins, and the whole of the rest,
+/// whose joiners and selectors tell the font which of its glyphs to take.
+std::u32string_view drawnPart(std::u32string_view character) {
+  return std::ranges::all_of(character, [](char32_t each) { return isInvisible(each); }) ? U"" : character;
+}
+
 std::vector<Letter> lettersOf(const DrawCommand::Text& text) {
   std::vector<Letter> letters;
   for (const markup::Run& run : text.runs) {
     const Fonts::Face face{text.style.font, text.style.bold || run.bold};
     const double size = run.size.value_or(text.style.size);
-    for (const char32_t character : text::decode(run.text)) {
-      letters.push_back({character, face, run.color.value_or(text.style.color), size});
+    const std::u32string characters = text::decode(run.text);
+    std::size_t at = 0;
+    for (const std::size_t codePoints : characterSizes(characters)) {
+      letters.push_back({characters.substr(at, codePoints), face, run.color.value_or(text.style.color), size});
+      at += codePoints;
     }
   }
   return letters;
 }
 
-/// The text's bidirectional types and embedding levels, when it holds anything written from right to left.
+/// The embedding level of each letter, when the text holds anything written from right to left.
 struct Directions {
-  std::vector<FriBidiCharType> types;
   std::vector<FriBidiLevel> levels;
 };
 
 /// Joins Arabic letters into the forms that fonts draw, mirrors brackets within right-to-left writing, and finds the
 /// level of each letter, all within a paragraph that reads from left to right like the rest of the game.
 std::optional<Directions> shape(std::vector<Letter>& letters) {
-  const auto isRightToLeft = [](const Letter& letter) {
-    return FRIBIDI_IS_RTL(fribidi_get_bidi_type(letter.character));
-  };
-  if (std::ranges::none_of(letters, isRightToLeft)) return std::nullopt;
-
-  const auto length = static_cast<FriBidiStrIndex>(letters.size());
   std::vector<FriBidiChar> characters;
-  for (const Letter& letter : letters) characters.push_back(letter.character);
-  Directions directions{std::vector<FriBidiCharType>(letters.size()), std::vector<FriBidiLevel>(letters.size())};
-  std::vector<FriBidiBracketType> brackets(letters.size());
-  std::vector<FriBidiArabicProp> joining(letters.size());
-  fribidi_get_bidi_types(characters.data(), length, directions.types.data());
-  fribidi_get_bracket_types(characters.data(), length, directions.types.data(), brackets.data());
+  for (const Letter& letter : letters)
+    characters.insert(characters.end(), letter.character.begin(), letter.character.end());
+  if (std::ranges::none_of(characters, [](FriBidiChar each) { return FRIBIDI_IS_RTL(fribidi_get_bidi_type(each)); }))
+    return std::nullopt;
+
+  const auto length = static_cast<FriBidiStrIndex>(characters.size());
+  std::vector<FriBidiCharType> types(characters.size());
+  std::vector<FriBidiLevel> levels(characters.size());
+  std::vector<FriBidiBracketType> brackets(characters.size());
+  std::vector<FriBidiArabicProp> joining(characters.size());
+  fribidi_get_bidi_types(characters.data(), length, types.data());
+  fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
   FriBidiParType paragraph = FRIBIDI_PAR_LTR;
-  if (fribidi_get_par_embedding_levels_ex(directions.types.data(), brackets.data(), length, &paragraph,
-                                          directions.levels.data()) == 0) {
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &paragraph, levels.data()) == 0) {
     return std::nullopt;
   }
   fribidi_get_joining_types(characters.data(), length, joining.data());
-  fribidi_join_arabic(directions.types.data(), length, directions.levels.data(), joining.data());
-  fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, directions.levels.data(), length, joining.data(),
-                characters.data());
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    letters[i].character = characters[i];
-    letters[i].rightToLeft = FRIBIDI_LEVEL_IS_RTL(directions.levels[i]);
+  fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
+  fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(), characters.data());
+  // A character takes the level of its first code point: its marks go where it goes.
+  Directions directions;
+  std::size_t at = 0;
+  for (Letter& letter : letters) {
+    directions.levels.push_back(levels[at]);
+    letter.rightToLeft = FRIBIDI_LEVEL_IS_RTL(levels[at]);
+    for (char32_t& each : letter.character) each = characters[at++];
   }
   return directions;
 }
 
 void measure(std::vector<Letter>& letters, const TextStyle& style, Fonts& fonts) {
   for (Letter& letter : letters) {
-    if (isInvisible(letter.character)) continue;
-    letter.advance = fonts.advance(letter.face, letter.character) * letter.size + style.letterSpacing;
+    const std::u32string_view drawn = drawnPart(letter.character);
+    if (drawn.empty()) continue;
+    letter.advance = fonts.advance(letter.face, drawn) * letter.size + style.letterSpacing;
   }
 }
 
-/// For each letter, whether a line may or must end after it.
-std::string breakChances(const std::vector<Letter>& letters) {
-  std::vector<utf32_t> characters;
-  for (const Letter& letter : letters) characters.push_back(letter.character);
-  std::string chances(letters.size(), LINEBREAK_NOBREAK);
-  if (!letters.empty()) set_linebreaks_utf32(characters.data(), characters.size(), "zh", chances.data());
+/// For each letter, whether a line may end after it.
+std::vector<bool> breakChances(const std::vector<Letter>& letters) {
+  std::u32string characters;
+  for (const Letter& letter : letters) characters += letter.character;
+  const std::vector<bool> ends = lineEnds(characters);
+  std::vector<bool> chances;
+  std::size_t at = 0;
+  for (const Letter& letter : letters) {
+    at += letter.character.size();
+    chances.push_back(ends[at - 1]);
+  }
   return chances;
 }
 
-std::vector<Line> wrap(const std::vector<Letter>& letters, const std::string& chances, double room, double spacing) {
+std::vector<Line> wrap(const std::vector<Letter>& letters, const std::vector<bool>& chances, double room,
+                       double spacing) {
   std::vector<Line> lines;
   for (std::size_t first = 0; first < letters.size(); first = lines.back().end) {
     Line line{first, first};
@@ -120,7 +137,7 @@ std::vector<Line> wrap(const std::vector<Letter>& letters, const std::string& ch
     while (line.end < letters.size()) {
       const Letter& letter = letters[line.end];
       pen += letter.advance;
-      if (!isBlank(letter.character)) {
+      if (!isBlank(letter)) {
         if (pen - spacing > room + kSlack && line.end > first) {
           line = toLastChance.value_or(line);
           break;
@@ -128,8 +145,8 @@ std::vector<Line> wrap(const std::vector<Letter>& letters, const std::string& ch
         line.width = pen - spacing;
       }
       line.size = std::max(line.size, letter.size);
-      const bool mayEnd = chances[line.end++] == LINEBREAK_ALLOWBREAK;
-      if (letter.character == U'\n') break;
+      const bool mayEnd = chances[line.end++];
+      if (letter.character == U"\n") break;
       if (mayEnd) toLastChance = line;
     }
     lines.push_back(line);
@@ -137,18 +154,32 @@ std::vector<Line> wrap(const std::vector<Letter>& letters, const std::string& ch
   return lines;
 }
 
-/// The letters of the line from left to right.
-std::vector<std::size_t> visualOrder(const Line& line, std::optional<Directions>& directions) {
+/// The letters of the line from left to right: each stretch at a level or above it turns round, from the highest
+/// level down to the first that reads from right to left, as the bidirectional algorithm orders a line.
+std::vector<std::size_t> visualOrder(const Line& line, const std::vector<Letter>& letters,
+                                     const std::optional<Directions>& directions) {
   std::vector<std::size_t> order(line.end - line.first);
   std::iota(order.begin(), order.end(), line.first);
   if (!directions || order.empty()) return order;
-  std::vector<FriBidiStrIndex> map(directions->levels.size());
-  std::iota(map.begin(), map.end(), 0);
-  const FriBidiLevel reordered = fribidi_reorder_line(
-      FRIBIDI_FLAGS_DEFAULT, directions->types.data(), static_cast<FriBidiStrIndex>(order.size()),
-      static_cast<FriBidiStrIndex>(line.first), FRIBIDI_PAR_LTR, directions->levels.data(), nullptr, map.data());
-  if (reordered == 0) return order;
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::size_t>(map[line.first + i]);
+  const auto first = directions->levels.begin() + static_cast<std::ptrdiff_t>(line.first);
+  std::vector<FriBidiLevel> levels(first, first + std::ssize(order));
+  // The blanks that end a line stand in the game's own direction.
+  for (std::size_t i = levels.size(); i-- > 0 && isBlank(letters[line.first + i]);) levels[i] = 0;
+  for (FriBidiLevel level = std::ranges::max(levels); level >= 1; --level) {
+    for (std::size_t start = 0; start < levels.size();) {
+      if (levels[start] < level) {
+        ++start;
+        continue;
+      }
+      std::size_t end = start;
+      while (end < levels.size() && levels[end] >= level) ++end;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                   order.begin() + static_cast<std::ptrdiff_t>(end));
+      std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start),
+                   levels.begin() + static_cast<std::ptrdiff_t>(end));
+      start = end;
+    }
+  }
   return order;
 }
 
@@ -211,7 +242,7 @@ TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts) 
   TextLayout layout{lettersOf(text), {}, box};
   auto directions = shape(layout.letters);
   measure(layout.letters, style, fonts);
-  const std::string chances = breakChances(layout.letters);
+  const std::vector<bool> chances = breakChances(layout.letters);
   const double room = box.width - 2 * style.padding;
 
   std::vector<Line> lines;
@@ -234,7 +265,7 @@ TextLayout layOut(const DrawCommand::Text& text, const Rect& box, Fonts& fonts) 
     const double size = line.size * layout.shrink;
     Point pen{box.x + style.padding + (room - line.width * layout.shrink) * share(style.align),
               top + size * (style.leading / 2 + kBaseline)};
-    for (const std::size_t i : visualOrder(line, directions)) {
+    for (const std::size_t i : visualOrder(line, layout.letters, directions)) {
       Letter& letter = layout.letters[i];
       letter.size *= layout.shrink;
       letter.advance *= layout.shrink;
@@ -256,9 +287,9 @@ void drawText(const DrawCommand::Text& text, const TextLayout& layout, const Mat
 
   const auto eachGlyph = [&](auto draw) {
     for (const Letter& letter : layout.letters) {
-      if (letter.character <= U' ') continue;
-      if (isInvisible(letter.character)) continue;
-      draw(letter, fonts.glyph(letter.face, letter.character, letter.size * toPixels.a), toPixels(letter.pen));
+      const std::u32string_view drawn = drawnPart(letter.character);
+      if (drawn.empty() || drawn == U" ") continue;
+      draw(letter, fonts.glyph(letter.face, drawn, letter.size * toPixels.a), toPixels(letter.pen));
     }
   };
   if (style.outline) {

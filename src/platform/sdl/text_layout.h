@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/sdl/fonts.h"
@@ -8,8 +9,9 @@ namespace merrowin::sdl {
 
 /// Where each character of a field stands, in the field's coordinates.
 struct TextLayout {
+  /// One character as a reader sees it, though it take several code points: a flag, a letter with its accents.
   struct Letter {
-    char32_t character = 0;
+    std::u32string character;
     Fonts::Face face;
     Color color = 0;
     double size = 0;
@@ -21,7 +23,7 @@ struct TextLayout {
   };
 
   /// One for each character, line feeds included, in the order they were written. Arabic letters stand in the form
-  /// that joins them to their neighbours.
+  /// that joins them to their neighbours, and brackets within right-to-left writing are mirrored.
   std::vector<Letter> letters;
   /// Where a further character would stand.
   Point end;

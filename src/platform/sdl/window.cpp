@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/sdl/image.h"
 #include "platform/sdl/input.h"
 #include "stage/stage.h"
 
@@ -65,18 +66,20 @@ Window::Video::Video() {
     if (SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("DISPLAY")) {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     } else {
-      throw std::runtime_error("there is no display to open a window on");
+      throw std::runtime_error("没有可以打开窗口的显示器。");
     }
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("打不开显示器：") + SDL_GetError());
   SDL_StopTextInput();
 }
 
 Window::Window(const std::string& title, const std::string& dataFolder)
     : window_(openWindow(title)),
       renderer_(openRenderer(window_.get())),
-      screen_(renderer_.get(), dataFolder, window_.get()) {}
+      screen_(renderer_.get(), dataFolder, window_.get()) {
+  // The game's emblem, for the window's frame and the task bar.
+  if (const Image emblem = Image::load(dataFolder + "/emblem.png")) SDL_SetWindowIcon(window_.get(), emblem.surface());
+}
 
 void Window::run(Stage& stage) {
   double startedAt = monotonicMs() - stage.now();

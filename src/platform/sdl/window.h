@@ -17,6 +17,7 @@ class Window {
   Window(const std::string& title, const std::string& dataFolder);
 
   Renderer& renderer() { return screen_; }
+  SDL_Window* sdlWindow() const { return window_.get(); }
   /// Until the window is closed or the process is asked to end. It sleeps until the next frame, tick or event.
   void run(Stage& stage);
 
