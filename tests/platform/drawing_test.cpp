@@ -190,6 +190,7 @@ TEST(Screen, OpensTheFontsOfOtherScriptsAfterTheFirstFrameAndNotInTheFrameThatNe
   Output output(850, 500);
   const DrawCommand back = command(DrawCommand::Fill{0x203040}, kStageArea);
   output.screen.present({back, command(DrawCommand::Text{markup::parse("请输入玩家名称")}, {100, 100, 300, 40})});
+  output.screen.idle();
 
   // Until the files that are open have stayed the same a while.
   std::set<std::string> open = openFontFiles();

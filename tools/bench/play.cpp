@@ -20,7 +20,11 @@ namespace {
 
 /// The software renderer at the window's usual size.
 struct Display {
-  void show() { screen.present(stage().displayList()); }
+  /// As the window does: a frame, then the time before the next one.
+  void show() {
+    screen.present(stage().displayList());
+    screen.idle();
+  }
 
   sdl::Image pixels{1275, 750};
   sdl::Owned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(pixels.surface())};

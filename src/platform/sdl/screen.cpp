@@ -160,8 +160,11 @@ void Screen::present(const DisplayList& frame) {
   show(areas, whole);
   shown_ = frame;
   shownWith_ = mapping;
-  // Once the first frame is up, and long before a name in another script can be typed.
-  fonts_.prepareOthers();
+}
+
+void Screen::idle() {
+  // Once a frame is up and nothing waits, and long before a name in another script can be typed.
+  if (!shown_.empty()) fonts_.prepareOthers();
 }
 
 void Screen::show(std::span<const SDL_Rect> painted, bool whole) {

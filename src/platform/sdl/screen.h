@@ -14,6 +14,9 @@ class Screen final : public Renderer {
   void present(const DisplayList& frame) override;
   Bytes capture(const DisplayList& frame, const Rect& area, int quality) override;
 
+  /// Uses the time between frames for what the first frames need not wait on.
+  void idle();
+
   /// The next frame is painted whole.
   void invalidate() { stale_ = kStageArea; }
   /// The same, for a renderer that has lost its textures.

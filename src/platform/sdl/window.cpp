@@ -90,8 +90,12 @@ void Window::run(Stage& stage) {
   while (true) {
     show(stage.displayList());
     SDL_Event event;
-    const double idleMs = std::max(std::ceil(startedAt + stage.nextDue() - monotonicMs()), 0.0);
-    bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(idleMs)) != 0;
+    bool pending = SDL_PollEvent(&event) != 0;
+    if (!pending) {
+      screen_.idle();
+      const double idleMs = std::max(std::ceil(startedAt + stage.nextDue() - monotonicMs()), 0.0);
+      pending = SDL_WaitEventTimeout(&event, static_cast<int>(idleMs)) != 0;
+    }
     catchUp();
     for (; pending; pending = SDL_PollEvent(&event) != 0) {
       if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return;
