@@ -1,7 +1,7 @@
 # Run by `cmake --install`: writes the desktop entry that starts the program where it was installed. The path is only
 # known then, since the prefix may be given to the install itself.
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
-set(program "${prefix}/merrowin")
+set(program "${prefix}/bin/merrowin")
 # Quoted as a command line of the entry, then escaped as the entry's text.
 string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" quoted "${program}")
 string(REPLACE "%" "%%" quoted "${quoted}")

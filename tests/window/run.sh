@@ -55,7 +55,7 @@ shot=0
 
 start() {
   # A background job would otherwise ignore SIGINT.
-  env --default-signal=INT installed/merrowin 2>stderr &
+  env --default-signal=INT installed/bin/merrowin 2>stderr &
   game=$!
 }
 
@@ -85,32 +85,33 @@ await() {
 }
 
 cmake --install "$build" --prefix installed >/dev/null
+data=share/merrowin/data
 # A desktop menu starts the installed program by its entry, and shows its emblem.
-grep -qx "Exec=\"$scratch/installed/merrowin\"" installed/share/applications/merrowin.desktop ||
+grep -qx "Exec=\"$scratch/installed/bin/merrowin\"" installed/share/applications/merrowin.desktop ||
   fail "the desktop entry does not start the installed program"
 [[ $(identify -format %wx%h installed/share/icons/hicolor/64x64/apps/merrowin.png) == 64x64 &&
   -s installed/share/icons/hicolor/scalable/apps/merrowin.svg ]] ||
   fail "the desktop has no emblem for the game"
-mkdir bare && cp installed/merrowin bare/
-DISPLAY='' refuses 显示器 installed/merrowin
-refuses 游戏的数据不在 bare/merrowin
-DISPLAY='' refuses 游戏的数据不在 bare/merrowin
+mkdir -p bare/bin && cp installed/bin/merrowin bare/bin/
+DISPLAY='' refuses 显示器 installed/bin/merrowin
+refuses 游戏的数据不在 bare/bin/merrowin
+DISPLAY='' refuses 游戏的数据不在 bare/bin/merrowin
 
 # A copy that lost a symbol refuses at once, and one whose title picture is cut short or overwritten refuses at the
 # first frame, instead of showing a black window.
 cp -al installed partial
-rm partial/data/symbols/ui/title.clip
-refuses '缺少 .*title.clip' partial/merrowin
-picture=$(grep -ao 'pictures/[0-9a-f]*\.[a-z]*' installed/data/symbols/ui/front/poster.clip | head -1)
+rm partial/$data/symbols/ui/title.clip
+refuses '缺少 .*title.clip' partial/bin/merrowin
+picture=$(grep -ao 'pictures/[0-9a-f]*\.[a-z]*' installed/$data/symbols/ui/front/poster.clip | head -1)
 [[ -n $picture ]] || fail "the title has no picture"
 cp -al installed shortened
-rm "shortened/data/$picture"
-head -c 100 "installed/data/$picture" >"shortened/data/$picture"
-refuses "$picture 有 100 字节" shortened/merrowin
+rm "shortened/$data/$picture"
+head -c 100 "installed/$data/$picture" >"shortened/$data/$picture"
+refuses "$picture 有 100 字节" shortened/bin/merrowin
 cp -al installed overwritten
-rm "overwritten/data/$picture"
-head -c "$(stat -c %s "installed/data/$picture")" /dev/urandom >"overwritten/data/$picture"
-refuses "$picture 无法读取" overwritten/merrowin
+rm "overwritten/$data/$picture"
+head -c "$(stat -c %s "installed/$data/$picture")" /dev/urandom >"overwritten/$data/$picture"
+refuses "$picture 无法读取" overwritten/bin/merrowin
 
 start
 await ui/title 1
@@ -147,7 +148,7 @@ await ui/title 1
 # A second copy on the same records folder leaves at once, and touches none of the first one's files.
 files() { find home -printf '%p %s %T@\n' | sort; }
 before=$(files)
-refuses 游戏已经在运行了 installed/merrowin
+refuses 游戏已经在运行了 installed/bin/merrowin
 [[ $(files) == "$before" ]] || fail "the second copy touched the records"
 ends_on INT
 echo "window test: from the title to the menu, a long name pasted, and out again"

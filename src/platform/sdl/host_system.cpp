@@ -1,6 +1,7 @@
 #include "platform/sdl/host_system.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "platform/sdl/digest.h"
 #include "platform/sdl/x11_clipboard.h"
@@ -64,6 +65,12 @@ void HostSystem::exit() {
   SDL_PushEvent(&quit);
 }
 
-std::string dataFolder() { return std::string(own(SDL_GetBasePath(), "the program's own path").get()) + "data"; }
+std::string dataFolder() {
+  const std::filesystem::path base = own(SDL_GetBasePath(), "the program's own path").get();
+  // Installed, the program stands in bin and its data in share; built, the data lies beside it.
+  const std::filesystem::path installed = base / "../share/merrowin/data";
+  std::error_code unknown;
+  return (std::filesystem::is_directory(installed, unknown) ? installed.lexically_normal() : base / "data").string();
+}
 
 }  // namespace merrowin::sdl
