@@ -35,12 +35,13 @@ std::vector<std::string> creditPages() {
   if (Line::index != Line::kPrologue) pages.push_back(songPage("主题曲", kRouteThemes.at(Line::index - 1)));
   if (Line::index == cast::SuYu) pages.push_back(songPage("插曲", kRoute1InsertSong));
   if (Line::index == cast::Annie) pages.push_back(songPage("插曲", kRoute2SecondInsertSong));
-  pages.insert(pages.end(),
-               {page("剧本/人设", project), page("立绘/插图/场景", project + "\n字体　霞鹜文楷 · Noto · DejaVu"),
-                page("程序", project + "\nSDL2 · ICU · nlohmann/json · libmd\nFriBidi · Fontconfig · libjpeg"),
-                page("机关/谜题", project), page("英文翻译", "本版只有简体中文"),
-                page("测试校对", project + "\nGoogleTest · Google Benchmark"),
-                page("特别鸣谢", "librsvg · pugixml · abcMIDI · SoX · libebur128\n以及陪他们等到天亮的你"), "敬请待续。"});
+  pages.insert(
+      pages.end(),
+      {page("剧本/人设", project), page("立绘/插图/场景", project + "\n字体　霞鹜文楷 · Noto · DejaVu"),
+       page("程序", project + "\nSDL2 · ICU · nlohmann/json · libmd\nFriBidi · Fontconfig · libjpeg"),
+       page("机关/谜题", project), page("英文翻译", "本版只有简体中文"),
+       page("测试校对", project + "\nGoogleTest · Google Benchmark"),
+       page("特别鸣谢", "librsvg · pugixml · abcMIDI · SoX · libebur128\n以及陪他们等到天亮的你"), "敬请待续。"});
   return pages;
 }
 
