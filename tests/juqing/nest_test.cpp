@@ -8,6 +8,7 @@
 #include "juqing/scripts/miti_plot.h"
 #include "miti/games/whiteboard.h"
 #include "miti/miti.h"
+#include "miti/scenery/hidden_items.h"
 #include "shell/main_screen.h"
 #include "support/player.h"
 #include "world/door.h"
@@ -19,6 +20,9 @@ namespace {
 using enum _36_Nest::Scene;
 using namespace cast;
 using testing::ElementsAre;
+
+/// The boss's jacket pocket, in the rows of the hiding places.
+constexpr int kBossPocket = 15;
 
 class Warehouse : public testing::Test {
  protected:
@@ -219,6 +223,19 @@ TEST_F(Warehouse, ItsViewsDrawWhatTheStoryHasChanged) {
   player.standIn(205, 2);
   player.standIn(205, 3);
   EXPECT_TRUE(player.sees("mc.r.tape")) << "the tape that she slipped, on the pillar";
+}
+
+TEST_F(Warehouse, TheBossKeysHangFromHerPocketUntilTheyAreTaken) {
+  saw({kAmbush, kAlarm});
+  Main::miti(_56_HiddenItem::kIndex).re_arr.at(kBossPocket) = _56_HiddenItem::Full;
+  player.standIn(205, 5);
+  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 1) << "the ring of keys in her pocket";
+  player.click("mc.r.s_m56");
+  player.click("mc.r.m56.mc");
+  ASSERT_TRUE(Main::item(items::kGoldRing).taken());
+  player.standIn(205, 3);
+  player.standIn(205, 5);
+  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 2) << "her pocket, empty";
 }
 
 TEST_F(Warehouse, TheGirlMayBeLeftAloneFromTheSecondLookOn) {
