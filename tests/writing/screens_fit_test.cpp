@@ -234,6 +234,22 @@ TEST_F(SavesFit, ThePanelsOfThePlayScreenStayInTheirBoxes) {
   player.snapshot("fit-info");
 }
 
+/// The album's strip stands over the play screen's buttons, where the version line runs along the bottom of the window.
+TEST_F(SavesFit, TheAlbumKeepsClearOfTheVersionLine) {
+  player.click("b_takePic");
+  player.waitUntil([] { return !Main::MC.find("shutter"); });
+  player.click("b_showPic");
+  const Clip album = Main::MC["album"];
+  checkShown(album, "the album");
+  const Clip version = stage().document().field("t_ver");
+  ASSERT_TRUE(Player::shown(version));
+  for (const Clip& part : album.children()) {
+    if (!Player::shown(part)) continue;
+    EXPECT_FALSE(part.boxOverlaps(version)) << part.path() << " reaches down to " << part.stageBounds().bottom();
+  }
+  player.snapshot("fit-album");
+}
+
 /// The documents that one reads for clues, each opened where it hangs, and what a click on it says.
 TEST_F(Fit, EveryClueDocumentStaysInItsBox) {
   struct Document {
