@@ -13,6 +13,7 @@
 #include "support/player.h"
 #include "world/door.h"
 #include "world/map.h"
+#include "world/room.h"
 
 namespace merrowin {
 namespace {
@@ -44,6 +45,20 @@ class Warehouse : public testing::Test {
     Plot::now_ranks = {Lead};
     Plot::ranks[Daming] = Plot::kAbsent;
     player.standIn(room, cam);
+  }
+
+  /// Takes the item from the hiding place in view, where the player stands, and looks again from the next camera:
+  /// the place shows what it holds until it is taken, and stands bare after.
+  void takeFromHidingPlace(int item, int otherCam, const char* holding, const char* bare) {
+    const int room = Room::room;
+    const int cam = Room::cam;
+    EXPECT_EQ(player.find("mc.r.s_m56").frame(), 1) << holding;
+    player.click("mc.r.s_m56");
+    player.click("mc.r.m56.mc");
+    ASSERT_TRUE(Main::item(item).taken());
+    player.standIn(room, otherCam);
+    player.standIn(room, cam);
+    EXPECT_EQ(player.find("mc.r.s_m56").frame(), 2) << bare;
   }
 
   /// Clicks, plays the scene that this starts as far as a choice, and answers which one it was.
@@ -191,13 +206,7 @@ TEST_F(Warehouse, TheWhiteboardTalkFitsAWellWashedBeforeOrAfter) {
 TEST_F(Warehouse, ItsViewsDrawWhatTheStoryHasChanged) {
   saw({kGirl, kGirlSpeaks});
   aloneIn(203, 1);
-  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 1) << "the corner of the photograph under the cabinet";
-  player.click("mc.r.s_m56");
-  player.click("mc.r.m56.mc");
-  ASSERT_TRUE(Main::item(items::kPhoto).taken());
-  player.standIn(203, 2);
-  player.standIn(203, 1);
-  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 2) << "the gap, bare";
+  takeFromHidingPlace(items::kPhoto, 2, "the corner of the photograph under the cabinet", "the gap, bare");
 
   player.standIn(204, 1);
   const Miti& board = Main::miti(_113_September::kIndex);
@@ -229,13 +238,7 @@ TEST_F(Warehouse, TheBossKeysHangFromHerPocketUntilTheyAreTaken) {
   saw({kAmbush, kAlarm});
   Main::miti(_56_HiddenItem::kIndex).re_arr.at(kBossPocket) = _56_HiddenItem::Full;
   player.standIn(205, 5);
-  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 1) << "the ring of keys in her pocket";
-  player.click("mc.r.s_m56");
-  player.click("mc.r.m56.mc");
-  ASSERT_TRUE(Main::item(items::kGoldRing).taken());
-  player.standIn(205, 3);
-  player.standIn(205, 5);
-  EXPECT_EQ(player.find("mc.r.s_m56").frame(), 2) << "her pocket, empty";
+  takeFromHidingPlace(items::kGoldRing, 3, "the ring of keys in her pocket", "her pocket, empty");
 }
 
 TEST_F(Warehouse, TheGirlMayBeLeftAloneFromTheSecondLookOn) {

@@ -25,6 +25,8 @@ constexpr mode_t kPrivate = 0700;
 
 std::string quoted(const fs::path& path) { return "“" + path.string() + "”"; }
 
+std::string cannotMake(const fs::path& folder) { return "存档文件夹" + quoted(folder) + "建不起来："; }
+
 /// The desktop's rules take a folder of the environment only where it is an absolute path.
 fs::path absoluteOrNone(const char* value) {
   return value != nullptr && value[0] == '/' ? fs::path(value) : fs::path();
@@ -43,7 +45,7 @@ fs::path homeFolder() {
 }
 
 [[noreturn]] void refuseToMake(const fs::path& folder, const fs::path& step, int error) {
-  const std::string start = "存档文件夹" + quoted(folder) + "建不起来：";
+  const std::string start = cannotMake(folder);
   if (error == EACCES || error == EPERM || error == EROFS) {
     throw std::runtime_error(start + quoted(step.parent_path()) + "是只读的。");
   }
@@ -68,8 +70,7 @@ void makeFolder(const fs::path& folder) {
       chmod(step.c_str(), kPrivate);
     }
     if (!S_ISDIR(status.st_mode)) {
-      throw std::runtime_error("存档文件夹" + quoted(folder) + "建不起来：" + quoted(step) +
-                               "是一个文件，不是文件夹。");
+      throw std::runtime_error(cannotMake(folder) + quoted(step) + "是一个文件，不是文件夹。");
     }
   }
 }
